@@ -1,0 +1,74 @@
+// kartix-render: draws a map from the command line with the same core and
+// the same pixels as the map window.
+#include <cstdio>
+#include <iostream>
+
+#include "cli/render_options.h"
+#include "engine/data_folder.h"
+#include "engine/map_loader.h"
+#include "engine/redraw_map.h"
+#include "output/image_writers.h"
+#include "output/map_size.h"
+
+using namespace kartix;
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+int Render(const RenderOptions& o) {
+  std::string error;
+  auto face = TextFace::OpenMapFace(error);
+  if (!face) {
+    std::cerr << "kartix-render: " << error << "\n";
+    return kFailure;
+  }
+  MapState state;
+  PrepareMapState(state, o.max_magnification, std::move(face));
+  const std::filesystem::path folder = o.data_folder.value_or(FindDataFolder());
+  const LoadReport report = LoadMapStore(folder, state.store);
+  if (!report.Ok()) {
+    for (const std::string& p : report.problems) std::cerr << "kartix-render: " << p << "\n";
+    return kFailure;
+  }
+  const SizeChoice choice = *SizeChoiceFor(o.size, o.max_magnification);
+  ApplyMapSize(state, choice.size_factor, choice.reduction);
+  if (o.scale_bar_at) {
+    state.scale_bar.x = o.scale_bar_at->x;
+    state.scale_bar.y = o.scale_bar_at->y;
+    state.constants.Set(Constant::kScaleBarX, std::to_string(state.scale_bar.x));
+    state.constants.Set(Constant::kScaleBarY, std::to_string(state.scale_bar.y));
+  }
+  state.options = o.display;
+  SetRange(state.view, o.range);
+  for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
+
+  if (o.readouts)
+    for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';
+  std::cout.flush();
+  if (o.output) {
+    error = WriteImage(*o.output, ViewOf(state.canvas.Pixels(), state.size.width, state.size.height), o.format);
+    if (!error.empty()) {
+      std::cerr << "kartix-render: " << error << "\n";
+      return kFailure;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << "kartix-render: " << error << "\n" << kRenderUsage;
+    return kUsageError;
+  }
+  if (options->help) {
+    std::cout << kRenderUsage;
+    return 0;
+  }
+  return Render(*options);
+}

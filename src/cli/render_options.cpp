@@ -1,0 +1,143 @@
+#include "cli/render_options.h"
+
+#include <charconv>
+#include <climits>
+#include <functional>
+#include <map>
+
+#include "output/map_size.h"
+
+namespace kartix {
+
+const char* const kRenderUsage =
+    "usage: kartix-render [options] [-o FILE]\n"
+    "  -o FILE                   write the map picture; format by extension: .png, .jpg or .jpeg, .bmp\n"
+    "  --data DIR                map data folder (default: data/ here, else the installed data)\n"
+    "  --max-magnification M     2..5, default 4; the raster is 600xM pixels square\n"
+    "  --size N                  picture side: (600/d)xn with d in 1,2,5 and n in 1,2,M; default 600\n"
+    "  --range standard | whole | WEST,SOUTH,WIDTH   map units, height = width; default standard\n"
+    "  --redraws N               redraws before output, default 2 (as after start-up)\n"
+    "  --water C --land C --coast C --border C      colours as 0xBBGGRR hex\n"
+    "  --borders --dotted --no-lakes --no-small-islands --four-islands --centre\n"
+    "  --graticule --one-degree --scale-bar --scale-bar-at X,Y --no-notice\n"
+    "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
+
+namespace {
+
+bool ParseInt(const std::string& s, long long& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && !s.empty();
+}
+
+bool ParseInts(const std::string& s, std::size_t count, std::vector<long long>& out) {
+  out.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = s.find(',', start);
+    long long v;
+    if (!ParseInt(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
+      return false;
+    out.push_back(v);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return out.size() == count;
+}
+
+bool ParseColour(std::string s, Colour& out) {
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
+  unsigned long v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v, 16);
+  if (ec != std::errc() || p != end || s.empty() || v > 0xFFFFFF) return false;
+  out = static_cast<Colour>(v);
+  return true;
+}
+
+}  // namespace
+
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+  RenderOptions o;
+  DisplayOptions& d = o.display;
+  const std::map<std::string, bool*> flags = {
+      {"--borders", &d.borders},       {"--dotted", &d.dotted},         {"--four-islands", &d.four_islands_only},
+      {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
+      {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help}};
+  const std::map<std::string, bool*> off_flags = {
+      {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit}};
+  const std::map<std::string, Colour*> colours = {
+      {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border}};
+  std::optional<int> size;
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (auto f = flags.find(a); f != flags.end()) {
+      *f->second = true;
+      continue;
+    }
+    if (auto f = off_flags.find(a); f != off_flags.end()) {
+      *f->second = false;
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = a.rfind("-", 0) == 0 ? "unknown option or missing value: " + a : "unexpected argument: " + a;
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    auto bad = [&](const std::string& why) {
+      error = "bad value for " + a + ": '" + v + "' (" + why + ")";
+      return std::nullopt;
+    };
+    std::vector<long long> n;
+    long long value;
+    if (auto c = colours.find(a); c != colours.end()) {
+      if (!ParseColour(v, *c->second)) return bad("a colour is 0xBBGGRR in hex");
+    } else if (a == "-o") {
+      const auto format = FormatFromExtension(v);
+      if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
+      o.output = v;
+      o.format = *format;
+    } else if (a == "--data") {
+      o.data_folder = v;
+    } else if (a == "--max-magnification") {
+      if (!ParseInt(v, value) || value < 2 || value > 5) return bad("2 to 5");
+      o.max_magnification = static_cast<int>(value);
+    } else if (a == "--size") {
+      if (!ParseInt(v, value) || value <= 0 || value > 3000) return bad("a picture size in pixels");
+      size = static_cast<int>(value);
+    } else if (a == "--range") {
+      if (v == "standard") {
+        o.range = kStandardRange;
+      } else if (v == "whole") {
+        o.range = kWholeArea;
+      } else if (ParseInts(v, 3, n) && n[2] > 0 && n[0] >= INT32_MIN && n[1] >= INT32_MIN &&
+                 n[0] + n[2] <= INT32_MAX && n[1] + n[2] <= INT32_MAX) {
+        o.range = {static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1]),
+                   static_cast<std::int32_t>(n[2])};
+      } else {
+        return bad("standard, whole or WEST,SOUTH,WIDTH in map units with WIDTH > 0");
+      }
+    } else if (a == "--redraws") {
+      if (!ParseInt(v, value) || value < 1 || value > 1000) return bad("1 to 1000");
+      o.redraws = static_cast<int>(value);
+    } else if (a == "--scale-bar-at") {
+      if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
+        return bad("X,Y in pixels");
+      o.scale_bar_at = PixelPoint{static_cast<int>(n[0]), static_cast<int>(n[1])};
+    } else {
+      error = "unknown option: " + a;
+      return std::nullopt;
+    }
+  }
+  if (size) o.size = *size;
+  if (!SizeChoiceFor(o.size, o.max_magnification)) {
+    error = "--size " + std::to_string(o.size) + " is not a map size for --max-magnification " +
+            std::to_string(o.max_magnification) + " (sizes are (600/d)xn with d in 1,2,5 and n in 1,2," +
+            std::to_string(o.max_magnification) + ")";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace kartix

@@ -1,0 +1,35 @@
+// The command line of kartix-render.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/display_options.h"
+#include "engine/view_window.h"
+#include "output/image_writers.h"
+
+namespace kartix {
+
+struct RenderOptions {
+  std::optional<std::filesystem::path> output;
+  ImageFormat format = ImageFormat::kPng;
+  std::optional<std::filesystem::path> data_folder;
+  int max_magnification = 4;
+  int size = 600;
+  Range range = kStandardRange;
+  int redraws = 2;
+  DisplayOptions display;
+  std::optional<PixelPoint> scale_bar_at;
+  bool readouts = false;
+  bool help = false;
+};
+
+// Parses the arguments after the program name; on a usage error returns
+// nullopt with the problem in `error`.
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kRenderUsage;
+
+}  // namespace kartix

@@ -1,0 +1,77 @@
+// Which pixels a 1-pixel line covers. Pixel i of the line (0 <= i < length)
+// lies i steps along the major axis from the start; its minor coordinate is
+// the exact line position rounded to nearest, halves away from the start.
+// The end pixel is not part of the line. Pixels outside [0, width) x
+// [0, height) are skipped without being visited, so a line of any length
+// costs only its visible part.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/int_math.h"
+#include "engine/pixel_point.h"
+
+namespace kartix {
+
+// Number of pixels the line from a to b covers (its end excluded).
+inline std::int64_t LineLength(PixelPoint a, PixelPoint b) {
+  const std::int64_t dx = std::llabs(std::int64_t{b.x} - a.x), dy = std::llabs(std::int64_t{b.y} - a.y);
+  return dx > dy ? dx : dy;
+}
+
+// Calls pixel(x, y, i) for the visible pixels of the line, i ascending.
+template <typename PixelFn>
+void ScanLine(PixelPoint a, PixelPoint b, int width, int height, PixelFn&& pixel) {
+  const std::int64_t ddx = std::int64_t{b.x} - a.x, ddy = std::int64_t{b.y} - a.y;
+  const bool x_major = std::llabs(ddx) >= std::llabs(ddy);
+  const std::int64_t dmaj = x_major ? std::llabs(ddx) : std::llabs(ddy);
+  const std::int64_t dmin = x_major ? std::llabs(ddy) : std::llabs(ddx);
+  if (dmaj == 0) return;
+  const int smaj = (x_major ? ddx : ddy) > 0 ? 1 : -1;
+  const int smin = (x_major ? ddy : ddx) > 0 ? 1 : -1;
+  const std::int64_t a0 = x_major ? a.x : a.y, b0 = x_major ? a.y : a.x;
+  const std::int64_t amax = x_major ? width : height, bmax = x_major ? height : width;
+
+  // Steps i with the major coordinate on the raster.
+  std::int64_t lo = 0, hi = dmaj - 1;
+  if (smaj > 0) {
+    lo = std::max(lo, -a0);
+    hi = std::min(hi, amax - 1 - a0);
+  } else {
+    lo = std::max(lo, a0 - (amax - 1));
+    hi = std::min(hi, a0);
+  }
+  // m(i) = floor((2 i dmin + dmaj) / (2 dmaj)) must keep b0 + smin m(i) on the raster.
+  const std::int64_t mlo = smin > 0 ? -b0 : b0 - (bmax - 1);
+  const std::int64_t mhi = smin > 0 ? bmax - 1 - b0 : b0;
+  if (mhi < 0 || mlo > mhi) return;
+  if (dmin == 0) {
+    if (mlo > 0) return;
+  } else {
+    if (mlo > 0) lo = std::max(lo, CeilDiv((2 * mlo - 1) * dmaj, 2 * dmin));
+    hi = std::min(hi, CeilDiv((2 * mhi + 1) * dmaj, 2 * dmin) - 1);
+  }
+  if (lo > hi) return;
+
+  const std::int64_t den = 2 * dmaj;
+  std::int64_t num = 2 * lo * dmin + dmaj;
+  std::int64_t m = num / den, rem = num % den;
+  std::int64_t major = a0 + smaj * lo;
+  for (std::int64_t i = lo; i <= hi; ++i) {
+    const std::int64_t minor = b0 + smin * m;
+    if (x_major)
+      pixel(static_cast<int>(major), static_cast<int>(minor), i);
+    else
+      pixel(static_cast<int>(minor), static_cast<int>(major), i);
+    major += smaj;
+    rem += 2 * dmin;
+    if (rem >= den) {
+      rem -= den;
+      ++m;
+    }
+  }
+}
+
+}  // namespace kartix

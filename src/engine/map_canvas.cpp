@@ -1,0 +1,175 @@
+#include "engine/map_canvas.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/flood_fill.h"
+#include "engine/line_scan.h"
+
+namespace kartix {
+
+MapCanvas::MapCanvas(int width, int height, TextFace* face) : raster_(width, height), face_(face) {}
+
+void MapCanvas::Plot(int x, int y) {
+  Pixel& p = raster_.At(x, y);
+  p = pen_.mode == PenMode::kXor ? p ^ ToXorMask(pen_.colour) : ToPixel(pen_.colour);
+}
+
+void MapCanvas::Span(int y, int x0, int x1, Colour c) {
+  Pixel* row = raster_.Row(y);
+  std::fill(row + x0, row + x1, ToPixel(c));
+}
+
+void MapCanvas::FillRect(Rect r) {
+  if (brush_style_ == BrushStyle::kClear) return;
+  const int x0 = std::max(r.left, 0), x1 = std::min(r.right, Width());
+  const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, Height());
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; ++y) Span(y, x0, x1, brush_colour_);
+}
+
+void MapCanvas::MoveTo(int x, int y) {
+  position_ = {x, y};
+  pattern_ = 0;
+}
+
+void MapCanvas::LineTo(int x, int y) {
+  PenLine(position_, {x, y}, pattern_);
+  position_ = {x, y};
+}
+
+void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
+  if (pen_.width > 1) {
+    WideLine(a, b);
+    return;
+  }
+  const bool dotted = pen_.style == PenStyle::kDotted;
+  const long long start = pattern;
+  ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t i) {
+    if (!dotted || ((start + i) & 1) == 0) Plot(x, y);
+  });
+  pattern += LineLength(a, b);
+}
+
+// A round-ended stroke: a disc of the pen's width stamped on every pixel of
+// the line, end pixel included. The stamps are merged into one run per row,
+// so each pixel is drawn once per line (an xor pen stays reversible).
+void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
+  const int w = pen_.width;
+  const int lo = -(w / 2), hi = (w - 1) / 2;  // disc offsets
+  // Odd widths centre the disc on a pixel, even ones on a pixel corner.
+  const double c = (w % 2 == 0) ? 0.5 : 0.0, r2 = w * w / 4.0;
+  std::vector<int> disc_left(hi - lo + 1, 1), disc_right(hi - lo + 1, 0);
+  for (int dy = lo; dy <= hi; ++dy)
+    for (int dx = lo; dx <= hi; ++dx)
+      if ((dx + c) * (dx + c) + (dy + c) * (dy + c) <= r2) {
+        disc_left[dy - lo] = std::min(disc_left[dy - lo], dx);
+        disc_right[dy - lo] = std::max(disc_right[dy - lo], dx);
+      }
+
+  const int y_top = std::max(std::min(a.y, b.y) + lo, 0);
+  const int y_end = std::min(std::max(a.y, b.y) + hi + 1, Height());
+  if (y_top >= y_end) return;
+  std::vector<int> left(y_end - y_top, INT32_MAX), right(y_end - y_top, INT32_MIN);
+  auto stamp = [&](int x, int y) {
+    for (int dy = lo; dy <= hi; ++dy) {
+      const int row = y + dy - y_top;
+      if (row < 0 || row >= y_end - y_top || disc_left[dy - lo] > disc_right[dy - lo]) continue;
+      left[row] = std::min(left[row], x + disc_left[dy - lo]);
+      right[row] = std::max(right[row], x + disc_right[dy - lo]);
+    }
+  };
+  // Centres that can reach the raster: widen the clip by the disc.
+  const int margin = w;
+  ScanLine({a.x + margin, a.y + margin}, {b.x + margin, b.y + margin}, Width() + 2 * margin,
+           Height() + 2 * margin, [&](int x, int y, std::int64_t) { stamp(x - margin, y - margin); });
+  if (b.x >= -margin && b.x < Width() + margin && b.y >= -margin && b.y < Height() + margin)
+    stamp(b.x, b.y);
+  for (int row = 0; row < y_end - y_top; ++row) {
+    const int x0 = std::max(left[row], 0), x1 = std::min(right[row] + 1, Width());
+    for (int x = x0; x < x1; ++x) Plot(x, y_top + row);
+  }
+}
+
+void MapCanvas::Polygon(std::span<const PixelPoint> points) {
+  if (points.empty()) return;
+  if (brush_style_ == BrushStyle::kSolid) {
+    const Colour c = brush_colour_;
+    scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) { Span(y, x0, x1, c); });
+  }
+  long long pattern = 0;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    PenLine(points[i], points[i + 1 == points.size() ? 0 : i + 1], pattern);
+}
+
+void MapCanvas::Rectangle(Rect r) {
+  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  if (brush_style_ == BrushStyle::kSolid) {
+    const int x0 = std::max(r.left + 1, 0), x1 = std::min(r.right - 1, Width());
+    for (int y = std::max(r.top + 1, 0); y < std::min(r.bottom - 1, Height()); ++y)
+      if (x0 < x1) Span(y, x0, x1, brush_colour_);
+  }
+  // The outline as a closed ring through the border pixels' corners.
+  const PixelPoint ring[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
+                              {r.left, r.bottom - 1}};
+  if (r.right - r.left == 1 || r.bottom - r.top == 1) {
+    // A rectangle one pixel thick is a single line, end included.
+    long long pattern = 0;
+    PenLine(ring[0], ring[2], pattern);
+    if (raster_.Contains(ring[2].x, ring[2].y) && (pen_.style == PenStyle::kSolid || (pattern & 1) == 0))
+      Plot(ring[2].x, ring[2].y);
+    return;
+  }
+  long long pattern = 0;
+  for (int i = 0; i < 4; ++i) PenLine(ring[i], ring[(i + 1) % 4], pattern);
+}
+
+int MapCanvas::TextWidth(std::string_view utf8) {
+  if (!face_) return 0;
+  return face_->Measure(font_points_, DecodeUtf8(utf8));
+}
+
+void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
+  if (!face_) return;
+  const std::u32string text = DecodeUtf8(utf8);
+  const LineMetrics m = face_->Metrics(font_points_);
+  const int width = face_->Measure(font_points_, text);
+  if (brush_style_ == BrushStyle::kSolid) FillRect({x, y, x + width, y + m.height});
+  const Pixel fg = ToPixel(font_colour_);
+  int pen_x = x;
+  const int baseline = y + m.ascent;
+  for (char32_t ch : text) {
+    const Glyph& g = face_->GlyphFor(font_points_, ch);
+    for (int r = 0; r < g.rows; ++r) {
+      const int py = baseline - g.top + r;
+      if (py < 0 || py >= Height()) continue;
+      Pixel* row = raster_.Row(py);
+      const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
+      for (int col = 0; col < g.width; ++col) {
+        const int px = pen_x + g.left + col;
+        const unsigned a = cov[col];
+        if (a == 0 || px < 0 || px >= Width()) continue;
+        // Coverage blends the font colour over what lies beneath, channel by channel.
+        const Pixel bg = row[px];
+        Pixel out = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const unsigned f = (fg >> shift) & 0xFF, b = (bg >> shift) & 0xFF;
+          out |= ((f * a + b * (255 - a) + 127) / 255) << shift;
+        }
+        row[px] = out;
+      }
+    }
+    pen_x += g.advance;
+  }
+}
+
+Colour MapCanvas::GetPixel(int x, int y) const {
+  return raster_.Contains(x, y) ? raster_.ColourAt(x, y) : kNoColour;
+}
+
+void MapCanvas::FloodFillSurface(int x, int y, Colour colour) {
+  if (!raster_.Contains(x, y) || raster_.ColourAt(x, y) != colour) return;
+  FloodFill(raster_, x, y, brush_colour_);
+}
+
+}  // namespace kartix

@@ -1,0 +1,94 @@
+// The map picture's raster with the drawing state the map is drawn with:
+// pen, brush, font and current position, each staying as the last operation
+// left it. Everything is clipped to the raster.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/pixel_point.h"
+#include "engine/polygon_scan.h"
+#include "engine/raster.h"
+#include "engine/text_face.h"
+
+namespace kartix {
+
+enum class PenStyle { kSolid, kDotted };
+enum class PenMode { kCopy, kXor };
+enum class BrushStyle { kSolid, kClear };
+
+struct Pen {
+  Colour colour = kBlack;
+  PenStyle style = PenStyle::kSolid;
+  int width = 1;
+  PenMode mode = PenMode::kCopy;
+};
+
+// GetPixel's answer for a position off the raster.
+constexpr Colour kNoColour = 0xFFFFFFFF;
+
+class MapCanvas {
+ public:
+  MapCanvas() = default;
+  MapCanvas(int width, int height, TextFace* face);
+
+  Raster& Pixels() { return raster_; }
+  const Raster& Pixels() const { return raster_; }
+  int Width() const { return raster_.Width(); }
+  int Height() const { return raster_.Height(); }
+
+  // Drawing state.
+  Pen& PenState() { return pen_; }
+  const Pen& PenState() const { return pen_; }
+  void SetPenColour(Colour c) { pen_.colour = c; }
+  void SetPenStyle(PenStyle s) { pen_.style = s; }
+  void SetPenWidth(int w) { pen_.width = w < 1 ? 1 : w; }
+  void SetPenMode(PenMode m) { pen_.mode = m; }
+  // Setting the brush colour makes the brush solid.
+  void SetBrushColour(Colour c) {
+    brush_colour_ = c;
+    brush_style_ = BrushStyle::kSolid;
+  }
+  void SetBrushStyle(BrushStyle s) { brush_style_ = s; }
+  Colour BrushColour() const { return brush_colour_; }
+  BrushStyle BrushStyleNow() const { return brush_style_; }
+  void SetFontColour(Colour c) { font_colour_ = c; }
+  void SetFontSize(int points) { font_points_ = points; }
+  Colour FontColour() const { return font_colour_; }
+  int FontSize() const { return font_points_; }
+  PixelPoint Position() const { return position_; }
+
+  // Operations.
+  void FillRect(Rect r);
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  // Brush-filled inside by the even-odd rule, then the closed outline.
+  void Polygon(std::span<const PixelPoint> points);
+  // Outline on the rectangle's border pixels, the inside filled with the brush.
+  void Rectangle(Rect r);
+  void TextOut(int x, int y, std::string_view utf8);
+  // Width in pixels of the text in the current font.
+  int TextWidth(std::string_view utf8);
+  Colour GetPixel(int x, int y) const;
+  void FloodFillSurface(int x, int y, Colour colour);
+
+ private:
+  void Plot(int x, int y);
+  void Span(int y, int x0, int x1, Colour c);
+  // One pen line; `pattern` counts pixels along the current polyline.
+  void PenLine(PixelPoint a, PixelPoint b, long long& pattern);
+  void WideLine(PixelPoint a, PixelPoint b);
+
+  Raster raster_;
+  TextFace* face_ = nullptr;
+  Pen pen_;
+  Colour brush_colour_ = kWhite;
+  BrushStyle brush_style_ = BrushStyle::kSolid;
+  Colour font_colour_ = kBlack;
+  int font_points_ = 8;
+  PixelPoint position_;
+  long long pattern_ = 0;
+  PolygonScanner scanner_;
+};
+
+}  // namespace kartix

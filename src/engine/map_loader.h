@@ -1,0 +1,50 @@
+// Reads the eight map data files into the MapStore.
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/map_store.h"
+
+namespace kartix {
+
+// The data file names, in the order they are read.
+inline constexpr std::string_view kIslandsFile = "islands.bin";
+inline constexpr std::string_view kPrefecturesFile = "prefec.bin";
+inline constexpr std::string_view kSmallIslandsFile = "sislands.bin";
+inline constexpr std::string_view kNorthernFile = "hoppou.bin";
+inline constexpr std::string_view kBordersFile = "border.bin";
+inline constexpr std::string_view kLakesFile = "lake.bin";
+inline constexpr std::string_view kOthersFile = "others.bin";
+inline constexpr std::string_view kOthersListFile = "others.txt";
+
+// Problems met while loading, one message per file, each naming the file.
+// The store holds whatever could be read; the caller decides whether to go on.
+struct LoadReport {
+  std::vector<std::string> problems;
+  bool Ok() const { return problems.empty(); }
+};
+
+LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store);
+
+// Polygon records back to back: a signed 32-bit little-endian point count n,
+// then n pairs of signed 32-bit x, y. A record cut short keeps its count with
+// the missing points at (0, 0); one to three bytes after the last record are
+// ignored. A count of 0 or below, or one far beyond what the rest of the
+// bytes could hold, ends reading there; the result is then an error text
+// (without the file name), else empty.
+std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTable& table);
+
+// One decimal value per line of others.txt: white space, an optional sign and
+// digits; a line without digits gives 0; a line of more than 99 bytes counts
+// as several lines of at most 99 bytes.
+std::vector<int> ParsePrefectureIndexLines(std::string_view text);
+
+// Prefecture indices for a table of `count` polygons: the list's values, then
+// `missing` for polygons the list does not cover.
+std::vector<int> FitPrefectureList(std::span<const int> list, int count, int missing);
+
+}  // namespace kartix

@@ -1,0 +1,48 @@
+// Scan conversion of a closed polygon by the even-odd rule. A pixel is inside
+// when its centre is, so left and top boundaries are included and right and
+// bottom ones excluded. The scanner decides which pixels; the caller decides
+// what happens to them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/pixel_point.h"
+
+namespace kartix {
+
+class PolygonScanner {
+ public:
+  // Calls span(y, x_begin, x_end) for each run of inside pixels, clipped to
+  // [0, width) x [0, height); runs are ascending in y, then in x.
+  template <typename SpanFn>
+  void Scan(std::span<const PixelPoint> points, int width, int height, SpanFn&& span);
+
+ private:
+  // Crossings per row, bucketed: row_start_[y - y0] .. row_start_[y - y0 + 1].
+  void CollectCrossings(std::span<const PixelPoint> points, int height);
+
+  int first_row_ = 0, rows_ = 0;
+  std::vector<std::uint32_t> row_start_;
+  std::vector<std::int32_t> crossings_;
+};
+
+template <typename SpanFn>
+void PolygonScanner::Scan(std::span<const PixelPoint> points, int width, int height,
+                          SpanFn&& span) {
+  if (points.size() < 3 || width <= 0 || height <= 0) return;
+  CollectCrossings(points, height);
+  for (int r = 0; r < rows_; ++r) {
+    std::int32_t* begin = crossings_.data() + row_start_[r];
+    std::int32_t* end = crossings_.data() + row_start_[r + 1];
+    const int y = first_row_ + r;
+    for (std::int32_t* c = begin; c + 1 < end; c += 2) {
+      const int x0 = c[0] < 0 ? 0 : c[0];
+      const int x1 = c[1] > width ? width : c[1];
+      if (x0 < x1) span(y, x0, x1);
+    }
+  }
+}
+
+}  // namespace kartix

@@ -1,0 +1,48 @@
+// A rectangle of pixels: the memory behind the map picture and the
+// thumbnail.
+#pragma once
+
+#include <vector>
+
+#include "engine/colour.h"
+
+namespace kartix {
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+class Raster {
+ public:
+  Raster() = default;
+  Raster(int width, int height, Colour fill = kBlack);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Contains(int x, int y) const {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(width_) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(height_);
+  }
+
+  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel& At(int x, int y) { return Row(y)[x]; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+
+  // The colour at (x, y); callers check Contains first.
+  Colour ColourAt(int x, int y) const { return ToColour(At(x, y)); }
+
+  void Fill(Colour c);
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+// Nearest-neighbour stretch of src's rectangle into dst's rectangle; pixels
+// outside either raster are skipped.
+void CopyRect(Raster& dst, Rect dst_rect, const Raster& src, Rect src_rect);
+
+}  // namespace kartix

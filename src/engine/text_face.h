@@ -1,0 +1,55 @@
+// The face the map's text is drawn in: IPAPGothic, a proportional Gothic face
+// found through fontconfig and rendered by FreeType, so text looks the same
+// headless and on screen.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kartix {
+
+struct Glyph {
+  int left = 0, top = 0;   // bitmap offset from the pen position on the baseline
+  int width = 0, rows = 0;
+  int advance = 0;         // whole pixels
+  std::vector<unsigned char> coverage;  // rows x width, 0..255
+};
+
+struct LineMetrics {
+  int ascent = 0;  // baseline below the top of the text cell
+  int height = 0;  // height of the text cell
+};
+
+class TextFace {
+ public:
+  // Opens the named family. Fails with a message when fontconfig offers no
+  // face of that family or the face lacks any character of `must_cover`.
+  static std::unique_ptr<TextFace> Open(const std::string& family, std::string_view must_cover,
+                                        std::string& error);
+  // The face every map picture uses.
+  static std::unique_ptr<TextFace> OpenMapFace(std::string& error);
+
+  ~TextFace();
+  TextFace(const TextFace&) = delete;
+  TextFace& operator=(const TextFace&) = delete;
+
+  const std::string& File() const { return file_; }
+  LineMetrics Metrics(int points);
+  const Glyph& GlyphFor(int points, char32_t c);
+  // Advance width of the text in pixels.
+  int Measure(int points, std::u32string_view text);
+
+ private:
+  struct Impl;
+  explicit TextFace(std::unique_ptr<Impl> impl, std::string file);
+  std::unique_ptr<Impl> impl_;
+  std::string file_;
+};
+
+// UTF-8 to code points; malformed bytes become U+FFFD.
+std::u32string DecodeUtf8(std::string_view s);
+
+}  // namespace kartix

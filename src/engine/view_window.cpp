@@ -1,0 +1,32 @@
+#include "engine/view_window.h"
+
+#include <climits>
+
+namespace kartix {
+
+std::int32_t TruncToInt(long double v) {
+  if (!(v > static_cast<long double>(INT32_MIN))) return v != v ? 0 : INT32_MIN;
+  if (v >= static_cast<long double>(INT32_MAX)) return INT32_MAX;
+  return static_cast<std::int32_t>(v);
+}
+
+PixelMapping::PixelMapping(const ViewWindow& view, const PictureSize& size)
+    : view_(view),
+      size_(size),
+      kx_(static_cast<long double>(size.width) / view.width),
+      ky_(static_cast<long double>(size.height) / view.height),
+      factor_(view.latitude_factor),
+      left_(size.left),
+      bottom_(static_cast<long double>(size.top) + size.height),
+      west_(view.west),
+      south_(view.south) {}
+
+MapPoint PixelMapping::ToMap(int px, int py) const {
+  const long double x = static_cast<long double>(static_cast<std::int64_t>(px) - size_.left) * view_.width /
+                            size_.width + view_.west;
+  const long double y = static_cast<long double>(static_cast<std::int64_t>(size_.top) + size_.height - py) *
+                            view_.height / size_.height / factor_ + view_.south;
+  return {TruncToInt(x), TruncToInt(y)};
+}
+
+}  // namespace kartix

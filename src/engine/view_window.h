@@ -1,0 +1,76 @@
+// Which part of the map the picture shows, the picture's size in pixels, and
+// the conversions between map units and pixels. Every float-to-integer step
+// truncates toward zero; intermediates are long double, stored values float.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/map_store.h"
+#include "engine/pixel_point.h"
+
+namespace kartix {
+
+struct ViewWindow {
+  std::int32_t west = 2800000;   // map x of the picture's left edge
+  std::int32_t south = 4450000;  // map y of its bottom edge
+  std::int32_t width = 2100000;  // map x units across
+  std::int32_t height = 2100000; // equal to width; divided by the latitude factor on the y axis
+  float latitude_factor = 1.0f;  // ground length of a y unit over that of an x unit
+  float km_per_degree = 0.0f;    // km per degree of longitude at the factor's latitude
+};
+
+// The two preset ranges: Japan without Okinawa, and the whole area.
+struct Range {
+  std::int32_t west, south, width;
+};
+constexpr Range kStandardRange{2800000, 4450000, 2100000};
+constexpr Range kWholeArea{2000000, 3300000, 3000000};
+
+// Every operation that sets the width sets the height to the same value.
+inline void SetRange(ViewWindow& v, Range r) {
+  v.west = r.west;
+  v.south = r.south;
+  v.width = v.height = r.width;
+}
+
+// The picture's size: side = trunc(600 x scale) with scale = n / d.
+struct PictureSize {
+  int max_magnification = 4;  // M, 2..5: the raster is 600 x M pixels square
+  int size_factor = 1;        // n: 1, 2 or M
+  int reduction = 1;          // d: 1, 2 or 5
+  float scale = 1.0f;         // PictureScale
+  float previous_scale = 1.0f;  // PictureScale before the last size change
+  // The pixel frame: the picture at the top left of the raster.
+  int left = 0, top = 0, width = 600, height = 600;
+};
+
+// Long double to int32, truncating toward zero and saturating far outside.
+std::int32_t TruncToInt(long double v);
+
+// MapToPixel and PixelToMap for one view and picture size.
+class PixelMapping {
+ public:
+  PixelMapping(const ViewWindow& view, const PictureSize& size);
+
+  PixelPoint ToPixel(MapPoint p) const {
+    const long double px = kx_ * (static_cast<std::int64_t>(p.x) - west_) + left_;
+    const long double py = bottom_ - ky_ * (static_cast<std::int64_t>(p.y) - south_) * factor_;
+    return {TruncToInt(px), TruncToInt(py)};
+  }
+  MapPoint ToMap(int px, int py) const;
+
+ private:
+  ViewWindow view_;
+  PictureSize size_;
+  long double kx_, ky_, factor_, left_, bottom_;
+  std::int64_t west_, south_;
+};
+
+inline PixelPoint MapToPixel(const ViewWindow& v, const PictureSize& s, MapPoint p) {
+  return PixelMapping(v, s).ToPixel(p);
+}
+inline MapPoint PixelToMap(const ViewWindow& v, const PictureSize& s, int px, int py) {
+  return PixelMapping(v, s).ToMap(px, py);
+}
+
+}  // namespace kartix

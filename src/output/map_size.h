@@ -1,0 +1,31 @@
+// The picture's size: 600 / d x n pixels square, n the size factor chosen in
+// the map-size group (1, 2 or M) and d the reduction (1, 2 or 5).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/map_state.h"
+
+namespace kartix {
+
+inline constexpr int kReductions[3] = {1, 2, 5};
+
+// The size factor of map-size item 0, 1 or 2.
+int SizeFactorOfItem(int item, int max_magnification);
+
+// The texts of the three map-size items under a reduction.
+std::array<std::string, 3> MapSizeItemTexts(int max_magnification, int reduction);
+
+struct SizeChoice {
+  int size_factor, reduction;
+};
+// The size factor and reduction that give a picture `side` pixels square.
+std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification);
+
+// Sets the picture scale and pixel frame for n and d, moves and stretches the
+// scale bar in proportion and shows its new values in the map constants.
+void ApplyMapSize(MapState& state, int size_factor, int reduction);
+
+}  // namespace kartix

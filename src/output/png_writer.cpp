@@ -1,0 +1,68 @@
+// PNG through libpng with its default settings: 8-bit RGB, zlib's default
+// compression and libpng's adaptive filters.
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstring>
+
+#include "output/atomic_file.h"
+#include "output/image_writers.h"
+#include "output/write_failure.h"
+
+namespace kartix {
+
+namespace {
+
+struct PngErrors {
+  std::string message;
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+  static_cast<PngErrors*>(png_get_error_ptr(png))->message = message;
+  png_longjmp(png, 1);
+}
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Everything libpng touches between setjmp and a longjmp lives here, so no
+// object with a destructor is skipped by the jump.
+bool Encode(std::FILE* out, ImageView image, PngErrors& errors) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
+  if (!png) {
+    errors.message = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  // Pixels are blue, green, red and a filler byte in memory.
+  png_set_bgr(png);
+  png_set_filler(png, 0, PNG_FILLER_AFTER);
+  for (int y = 0; y < image.height; ++y)
+    png_write_row(png, reinterpret_cast<png_const_bytep>(image.Row(y)));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+std::string WritePng(const std::filesystem::path& path, ImageView image) {
+  if (image.width <= 0 || image.height <= 0) return WriteFailure(path, "画像が空です");
+  AtomicFile file(path);
+  std::string error;
+  if (!file.Open(error)) return WriteFailure(path, error);
+  PngErrors errors;
+  if (!Encode(file.Stream(), image, errors))
+    return WriteFailure(path, std::ferror(file.Stream()) ? std::strerror(errno) : errors.message);
+  if (!file.Commit(error)) return WriteFailure(path, error);
+  return {};
+}
+
+}  // namespace kartix

@@ -1,0 +1,177 @@
+#include "engine/map_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/test_face.h"
+
+namespace kartix {
+namespace {
+
+constexpr Colour kRed = 0x000000FF, kBlue = 0x00FF0000, kGreen = 0x0000FF00;
+
+// The canvas as text: '.' for white, 'R', 'B', 'G', 'k' for the test colours, '?' else.
+std::vector<std::string> Picture(const MapCanvas& c) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < c.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < c.Width(); ++x) {
+      const Colour p = c.GetPixel(x, y);
+      row += p == kWhite ? '.' : p == kRed ? 'R' : p == kBlue ? 'B' : p == kGreen ? 'G' : p == kBlack ? 'k' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+MapCanvas White(int w, int h) {
+  MapCanvas c(w, h, nullptr);
+  c.Pixels().Fill(kWhite);
+  return c;
+}
+
+TEST(MapCanvas, FillRectExcludesRightAndBottomAndClips) {
+  MapCanvas c = White(5, 4);
+  c.SetBrushColour(kRed);
+  c.FillRect({1, 1, 3, 3});
+  c.SetBrushColour(kBlue);
+  c.FillRect({3, -10, 99, 1});
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{"...BB", ".RR..", ".RR..", "....."}));
+  c.SetBrushStyle(BrushStyle::kClear);
+  c.FillRect({0, 0, 5, 4});
+  EXPECT_EQ(Picture(c)[3], ".....");
+}
+
+TEST(MapCanvas, LineToMovesThePositionAndLeavesOutTheEndPixel) {
+  MapCanvas c = White(5, 3);
+  c.SetPenColour(kRed);
+  c.MoveTo(0, 1);
+  c.LineTo(3, 1);
+  EXPECT_EQ(c.Position(), (PixelPoint{3, 1}));
+  c.LineTo(3, 3);
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{".....", "RRRR.", "...R."}));
+}
+
+TEST(MapCanvas, DottedPenContinuesAlongAPolylineAndRestartsAtMoveTo) {
+  MapCanvas c = White(7, 3);
+  c.SetPenColour(kBlack);
+  c.SetPenStyle(PenStyle::kDotted);
+  c.MoveTo(0, 0);
+  c.LineTo(3, 0);  // on, off, on
+  c.LineTo(6, 0);  // off, on, off: the pattern goes on
+  c.MoveTo(0, 2);
+  c.LineTo(2, 2);
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{"k.k.k..", ".......", "k......"}));
+}
+
+TEST(MapCanvas, XorPenTwiceRestoresThePicture) {
+  MapCanvas c = White(8, 8);
+  c.SetBrushColour(kGreen);
+  c.FillRect({2, 2, 6, 6});
+  const auto before = Picture(c);
+  c.SetPenMode(PenMode::kXor);
+  c.SetPenColour(kWhite);
+  c.SetBrushStyle(BrushStyle::kClear);
+  for (int pass = 0; pass < 2; ++pass) {
+    c.MoveTo(0, 0);
+    c.LineTo(7, 5);
+    c.LineTo(1, 7);
+    c.Rectangle({1, 1, 7, 7});
+    if (pass == 0) {
+      EXPECT_NE(Picture(c), before);
+    }
+  }
+  EXPECT_EQ(Picture(c), before);
+  EXPECT_EQ(c.GetPixel(3, 3), kGreen);
+}
+
+TEST(MapCanvas, PolygonFillsThenOutlinesAndAClearBrushOnlyOutlines) {
+  MapCanvas c = White(6, 5);
+  c.SetPenColour(kBlack);
+  c.SetBrushColour(kRed);
+  const PixelPoint square[] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+  c.Polygon(square);
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{"kkkkk.", "kRRRk.", "kRRRk.", "kkkkk.", "......"}));
+  MapCanvas d = White(6, 5);
+  d.SetBrushStyle(BrushStyle::kClear);
+  d.SetPenColour(kBlack);
+  d.Polygon(square);
+  EXPECT_EQ(Picture(d)[1], "k...k.");
+}
+
+TEST(MapCanvas, RectangleOutlinesItsBorderPixelsAndFillsInside) {
+  MapCanvas c = White(6, 5);
+  c.SetPenColour(kBlack);
+  c.SetBrushColour(kRed);
+  c.Rectangle({1, 1, 5, 4});
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{"......", ".kkkk.", ".kRRk.", ".kkkk.", "......"}));
+}
+
+TEST(MapCanvas, WidePenDrawsARoundEndedStrokeOfItsWidth) {
+  MapCanvas c = White(9, 7);
+  c.SetPenColour(kBlack);
+  c.SetPenWidth(3);
+  c.MoveTo(2, 3);
+  c.LineTo(6, 3);
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{".........", ".........", ".kkkkkkk.", ".kkkkkkk.",
+                                                  ".kkkkkkk.", ".........", "........."}));
+  MapCanvas d = White(6, 6);
+  d.SetPenColour(kBlack);
+  d.SetPenWidth(2);
+  d.MoveTo(1, 3);
+  d.LineTo(4, 3);
+  EXPECT_EQ(Picture(d)[2], "kkkkk.");
+  EXPECT_EQ(Picture(d)[3], "kkkkk.");
+  EXPECT_EQ(Picture(d)[4], "......");
+}
+
+TEST(MapCanvas, GetPixelOffTheRasterIsNoColour) {
+  MapCanvas c = White(2, 2);
+  EXPECT_EQ(c.GetPixel(-1, 0), kNoColour);
+  EXPECT_EQ(c.GetPixel(0, 2), kNoColour);
+  EXPECT_EQ(c.GetPixel(1, 1), kWhite);
+}
+
+TEST(MapCanvas, FloodFillStopsAtAnOutlineThatTouchesOnlyAtCorners) {
+  MapCanvas c = White(5, 5);
+  c.SetPenColour(kBlack);
+  const PixelPoint diamond[] = {{2, 0}, {4, 2}, {2, 4}, {0, 2}};
+  c.SetBrushStyle(BrushStyle::kClear);
+  c.Polygon(diamond);
+  c.SetBrushColour(kRed);
+  c.FloodFillSurface(2, 2, kWhite);
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{"..k..", ".kRk.", "kRRRk", ".kRk.", "..k.."}));
+  c.SetBrushColour(kBlue);
+  c.FloodFillSurface(2, 2, kWhite);  // the colour there is no longer white: nothing happens
+  EXPECT_EQ(c.GetPixel(2, 2), kRed);
+}
+
+TEST(MapCanvas, TextFillsItsCellWithASolidBrushAndDrawsGlyphs) {
+  MapCanvas c(80, 30, TestFace());
+  c.Pixels().Fill(kWhite);
+  c.SetFontSize(10);
+  c.SetFontColour(kBlack);
+  c.SetBrushColour(kGreen);
+  const int w = c.TextWidth("白地図");
+  EXPECT_GT(w, 30);
+  c.TextOut(2, 3, "白地図");
+  EXPECT_EQ(c.GetPixel(1, 3), kWhite);
+  EXPECT_EQ(c.GetPixel(2, 3), kGreen);  // top left of the cell
+  EXPECT_EQ(c.GetPixel(2 + w, 3), kWhite);
+  int dark = 0;
+  for (int y = 3; y < 20; ++y)
+    for (int x = 2; x < 2 + w; ++x) dark += c.GetPixel(x, y) == kBlack;
+  EXPECT_GT(dark, 20);
+  // With a clear brush only the glyphs change the picture.
+  MapCanvas d(80, 30, TestFace());
+  d.Pixels().Fill(kWhite);
+  d.SetFontSize(10);
+  d.SetBrushStyle(BrushStyle::kClear);
+  d.TextOut(2, 3, "白");
+  EXPECT_EQ(d.GetPixel(2, 3), kWhite);
+}
+
+}  // namespace
+}  // namespace kartix

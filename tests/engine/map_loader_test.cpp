@@ -1,0 +1,132 @@
+#include "engine/map_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <vector>
+
+namespace kartix {
+namespace {
+
+// Little-endian bytes of 32-bit values.
+std::vector<unsigned char> Bytes(std::initializer_list<std::int32_t> values) {
+  std::vector<unsigned char> out;
+  for (std::int32_t v : values)
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint32_t>(v) >> (8 * i) & 0xFF);
+  return out;
+}
+
+struct RecordCase {
+  const char* name;
+  std::vector<unsigned char> bytes;
+  std::vector<std::size_t> sizes;  // point counts of the polygons read
+  bool error;
+};
+
+TEST(ParsePolygonRecords, RecordsAndTheirFaults) {
+  auto trailing = Bytes({3, 1, 2, 3, 4, 5, 6});
+  trailing.insert(trailing.end(), {0xAA, 0xBB, 0xCC});
+  auto cut_inside_point = Bytes({2, 7, 8, 9});
+  const RecordCase cases[] = {
+      {"empty file", {}, {}, false},
+      {"one triangle", Bytes({3, 1, 2, 3, 4, 5, 6}), {3}, false},
+      {"two records", Bytes({1, 9, 9, 2, 1, 1, 2, 2}), {1, 2}, false},
+      {"cut short keeps its count", Bytes({10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {10}, false},
+      {"one to three trailing bytes ignored", trailing, {3}, false},
+      {"count of zero", Bytes({1, 5, 5, 0, 1, 1}), {1}, true},
+      {"negative count", Bytes({-3, 1, 1}), {}, true},
+      {"count far beyond the file", Bytes({1, 5, 5, 0x7FFFFFFF, 1, 2}), {1}, true},
+      {"partial last point", cut_inside_point, {2}, false},
+  };
+  for (const RecordCase& c : cases) {
+    PolygonTable table;
+    const std::string error = ParsePolygonRecords(c.bytes, table);
+    EXPECT_EQ(!error.empty(), c.error) << c.name << ": " << error;
+    ASSERT_EQ(table.Count(), static_cast<int>(c.sizes.size())) << c.name;
+    for (int i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Polygon(i).size(), c.sizes[i]) << c.name;
+  }
+}
+
+TEST(ParsePolygonRecords, MissingPointsOfACutShortRecordAreZero) {
+  PolygonTable table;
+  ParsePolygonRecords(Bytes({10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), table);
+  const auto p = table.Polygon(0);
+  EXPECT_EQ(p[5], (MapPoint{6, 6}));
+  for (int i = 6; i < 10; ++i) EXPECT_EQ(p[i], (MapPoint{0, 0}));
+  PolygonTable partial;
+  ParsePolygonRecords(Bytes({2, 7, 8, 9}), partial);
+  EXPECT_EQ(partial.Polygon(0)[1], (MapPoint{9, 0}));
+}
+
+TEST(ParsePrefectureIndexLines, LikeTheProgramReadsTextLines) {
+  EXPECT_EQ(ParsePrefectureIndexLines("12abc\n  -3\n\n+7\r\nx5\n46"), (std::vector<int>{12, -3, 0, 7, 0, 46}));
+  EXPECT_TRUE(ParsePrefectureIndexLines("").empty());
+  // A long line is read in pieces of at most 99 bytes, each a value.
+  const std::string long_line = "5" + std::string(98, ' ') + "17" + std::string(60, 'z') + "\n3\n";
+  EXPECT_EQ(ParsePrefectureIndexLines(long_line), (std::vector<int>{5, 17, 3}));
+  EXPECT_EQ(ParsePrefectureIndexLines("99999999999999999999\n"), (std::vector<int>{2147483647}));
+}
+
+TEST(FitPrefectureList, CoversTheTableAndMarksTheRest) {
+  const int list[] = {4, 5, 6};
+  EXPECT_EQ(FitPrefectureList(list, 2, 99), (std::vector<int>{4, 5}));
+  EXPECT_EQ(FitPrefectureList(list, 5, 99), (std::vector<int>{4, 5, 6, 99, 99}));
+}
+
+class LoadMapStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("kartix-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void Write(std::string_view name, const std::vector<unsigned char>& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(LoadMapStoreTest, ReadsEveryFileAndFitsThePrefectureLists) {
+  const auto triangle = Bytes({3, 0, 0, 10, 0, 0, 10});
+  std::vector<unsigned char> many;
+  for (int i = 0; i < 45; ++i) many.insert(many.end(), triangle.begin(), triangle.end());
+  Write("islands.bin", many);
+  for (auto name : {"prefec.bin", "sislands.bin", "hoppou.bin", "border.bin", "lake.bin"}) Write(name, triangle);
+  Write("others.bin", many);
+  Write("others.txt", {'4', '2', '\r', '\n', '\r', '\n', '7', '\r', '\n'});
+
+  MapStore store;
+  const LoadReport report = LoadMapStore(dir_, store);
+  EXPECT_TRUE(report.Ok());
+  EXPECT_EQ(store.islands.Count(), 45);
+  EXPECT_EQ(store.island_prefectures[1], 0);
+  EXPECT_EQ(store.island_prefectures[42], 99);
+  EXPECT_EQ(store.island_prefectures[44], 99);  // beyond the built-in list
+  EXPECT_EQ(store.prefecture_area_prefectures, (std::vector<int>{0}));
+  EXPECT_EQ(store.small_island_prefectures, (std::vector<int>{5}));
+  ASSERT_EQ(store.other_prefectures.size(), 45u);
+  EXPECT_EQ(store.other_prefectures[0], 42);
+  EXPECT_EQ(store.other_prefectures[1], 0);  // an empty line
+  EXPECT_EQ(store.other_prefectures[2], 7);
+  EXPECT_EQ(store.other_prefectures[3], 0);  // no line at all
+}
+
+TEST_F(LoadMapStoreTest, NamesEachMissingOrBrokenFile) {
+  Write("islands.bin", Bytes({3, 0, 0, 10, 0, 0, 10, -1}));
+  MapStore store;
+  const LoadReport report = LoadMapStore(dir_, store);
+  ASSERT_EQ(report.problems.size(), 8u);  // the broken islands file and seven missing ones
+  EXPECT_NE(report.problems[0].find("islands.bin"), std::string::npos);
+  EXPECT_NE(report.problems[1].find("prefec.bin"), std::string::npos);
+  EXPECT_NE(report.problems[7].find("others.txt"), std::string::npos);
+  EXPECT_EQ(store.islands.Count(), 1);  // what came before the broken record
+}
+
+}  // namespace
+}  // namespace kartix
