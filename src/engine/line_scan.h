@@ -29,6 +29,10 @@ void ScanLine(PixelPoint a, PixelPoint b, int width, int height, PixelFn&& pixel
   const std::int64_t dmaj = x_major ? std::llabs(ddx) : std::llabs(ddy);
   const std::int64_t dmin = x_major ? std::llabs(ddy) : std::llabs(ddx);
   if (dmaj == 0) return;
+  if (dmaj == 1) {  // most coastline edges are a pixel or less at any size
+    if (a.x >= 0 && a.x < width && a.y >= 0 && a.y < height) pixel(a.x, a.y, std::int64_t{0});
+    return;
+  }
   const int smaj = (x_major ? ddx : ddy) > 0 ? 1 : -1;
   const int smin = (x_major ? ddy : ddx) > 0 ? 1 : -1;
   const std::int64_t a0 = x_major ? a.x : a.y, b0 = x_major ? a.y : a.x;

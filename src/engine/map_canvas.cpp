@@ -45,10 +45,16 @@ void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
   }
   const bool dotted = pen_.style == PenStyle::kDotted;
   const long long start = pattern;
+  pattern += LineLength(a, b);
+  if (!dotted && pen_.mode == PenMode::kCopy) {
+    // The common case, coastlines and borders: plain stores.
+    const Pixel colour = ToPixel(pen_.colour);
+    ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
+    return;
+  }
   ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t i) {
     if (!dotted || ((start + i) & 1) == 0) Plot(x, y);
   });
-  pattern += LineLength(a, b);
 }
 
 // A round-ended stroke: a disc of the pen's width stamped on every pixel of

@@ -33,27 +33,26 @@ void PolygonScanner::CollectCrossings(std::span<const PixelPoint> points, int he
   row_start_.assign(static_cast<std::size_t>(rows_) + 2, 0);
   if (rows_ == 0) return;
 
+  // The edges crossing a visible row centre, top end first.
   const std::size_t n = points.size();
-  auto for_each_edge = [&](auto&& visit) {
-    for (std::size_t i = 0; i < n; ++i) {
-      PixelPoint a = points[i], b = points[i + 1 == n ? 0 : i + 1];
-      if (a.y == b.y) continue;
-      if (a.y > b.y) std::swap(a, b);
-      const int r0 = std::max(a.y, first_row_), r1 = std::min(b.y, last_row);
-      if (r0 < r1) visit(a, b, r0, r1);
-    }
-  };
-  // Counting sort of the crossings into their rows.
-  for_each_edge([&](PixelPoint, PixelPoint, int r0, int r1) {
+  edges_.clear();
+  for (std::size_t i = 0; i < n; ++i) {
+    PixelPoint a = points[i], b = points[i + 1 == n ? 0 : i + 1];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const int r0 = std::max(a.y, first_row_), r1 = std::min(b.y, last_row);
+    if (r0 >= r1) continue;
+    edges_.push_back({a, b, r0, r1});
     for (int y = r0; y < r1; ++y) ++row_start_[y - first_row_ + 2];
-  });
+  }
+  // Counting sort of the crossings into their rows.
   for (int r = 2; r < rows_ + 2; ++r) row_start_[r] += row_start_[r - 1];
   crossings_.resize(row_start_[rows_ + 1]);
-  for_each_edge([&](PixelPoint a, PixelPoint b, int r0, int r1) {
-    const std::int64_t dx = b.x - std::int64_t{a.x}, dy = b.y - std::int64_t{a.y};
-    for (int y = r0; y < r1; ++y)
-      crossings_[row_start_[y - first_row_ + 1]++] = FirstPixelRightOf(a.x, a.y, dx, dy, y);
-  });
+  for (const Edge& e : edges_) {
+    const std::int64_t dx = e.b.x - std::int64_t{e.a.x}, dy = e.b.y - std::int64_t{e.a.y};
+    for (int y = e.r0; y < e.r1; ++y)
+      crossings_[row_start_[y - first_row_ + 1]++] = FirstPixelRightOf(e.a.x, e.a.y, dx, dy, y);
+  }
   for (int r = 0; r < rows_; ++r) {
     std::int32_t* b = crossings_.data() + row_start_[r];
     std::int32_t* e = crossings_.data() + row_start_[r + 1];

@@ -23,7 +23,12 @@ class PolygonScanner {
   // Crossings per row, bucketed: row_start_[y - y0] .. row_start_[y - y0 + 1].
   void CollectCrossings(std::span<const PixelPoint> points, int height);
 
+  struct Edge {
+    PixelPoint a, b;  // a above b
+    int r0, r1;       // visible rows it crosses
+  };
   int first_row_ = 0, rows_ = 0;
+  std::vector<Edge> edges_;
   std::vector<std::uint32_t> row_start_;
   std::vector<std::int32_t> crossings_;
 };

@@ -181,16 +181,7 @@ class Redraw {
   bool Convert(std::span<const MapPoint> points) {
     std::vector<PixelPoint>& out = s_.renderer.scratch;
     out.resize(points.size());
-    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const PixelPoint p = mapping_.ToPixel(points[i]);
-      out[i] = p;
-      x0 = std::min(x0, p.x);
-      x1 = std::max(x1, p.x);
-      y0 = std::min(y0, p.y);
-      y1 = std::max(y1, p.y);
-    }
-    return x1 >= 0 && y1 >= 0 && x0 < canvas_.Width() && y0 < canvas_.Height();
+    return mapping_.ToPixels(points, out.data(), canvas_.Width(), canvas_.Height());
   }
 
   MapState& s_;

@@ -18,8 +18,26 @@ PixelMapping::PixelMapping(const ViewWindow& view, const PictureSize& size)
       factor_(view.latitude_factor),
       left_(size.left),
       bottom_(static_cast<long double>(size.top) + size.height),
+      kx_d_(static_cast<double>(size.width) / view.width),
+      ky_d_(static_cast<double>(size.height) / view.height),
+      factor_d_(view.latitude_factor),
+      left_d_(size.left),
+      bottom_d_(static_cast<double>(size.top) + size.height),
       west_(view.west),
       south_(view.south) {}
+
+bool PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h) const {
+  int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+  for (std::size_t i = 0; i < in.size(); ++i) {
+    const PixelPoint p = ToPixel(in[i]);
+    out[i] = p;
+    x0 = p.x < x0 ? p.x : x0;
+    x1 = p.x > x1 ? p.x : x1;
+    y0 = p.y < y0 ? p.y : y0;
+    y1 = p.y > y1 ? p.y : y1;
+  }
+  return x1 >= 0 && y1 >= 0 && x0 < w && y0 < h;
+}
 
 MapPoint PixelMapping::ToMap(int px, int py) const {
   const long double x = static_cast<long double>(static_cast<std::int64_t>(px) - size_.left) * view_.width /

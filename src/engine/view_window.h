@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "engine/map_store.h"
 #include "engine/pixel_point.h"
@@ -53,16 +54,36 @@ class PixelMapping {
   PixelMapping(const ViewWindow& view, const PictureSize& size);
 
   PixelPoint ToPixel(MapPoint p) const {
-    const long double px = kx_ * (static_cast<std::int64_t>(p.x) - west_) + left_;
-    const long double py = bottom_ - ky_ * (static_cast<std::int64_t>(p.y) - south_) * factor_;
-    return {TruncToInt(px), TruncToInt(py)};
+    return {PixelX(static_cast<std::int64_t>(p.x) - west_), PixelY(static_cast<std::int64_t>(p.y) - south_)};
   }
   MapPoint ToMap(int px, int py) const;
 
+  // ToPixel for many points; returns whether any lands on [0, w) x [0, h).
+  bool ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h) const;
+
  private:
+  // The long double results, computed through double where that cannot
+  // change the truncated value: the double result lies within 1e-9 pixel of
+  // the exact one, so only values that close to a whole pixel take the
+  // slow path.
+  int PixelX(std::int64_t dx) const {
+    const double v = kx_d_ * static_cast<double>(dx) + left_d_;
+    return Safe(v) ? static_cast<int>(v) : TruncToInt(kx_ * dx + left_);
+  }
+  int PixelY(std::int64_t dy) const {
+    const double v = bottom_d_ - ky_d_ * static_cast<double>(dy) * factor_d_;
+    return Safe(v) ? static_cast<int>(v) : TruncToInt(bottom_ - ky_ * dy * factor_);
+  }
+  static bool Safe(double v) {
+    constexpr double kMargin = 1e-6;
+    const double f = v - static_cast<double>(static_cast<long long>(v));  // fraction toward zero
+    return v > -1e8 && v < 1e8 && (f > kMargin || f < -kMargin) && f < 1 - kMargin && f > -1 + kMargin;
+  }
+
   ViewWindow view_;
   PictureSize size_;
   long double kx_, ky_, factor_, left_, bottom_;
+  double kx_d_, ky_d_, factor_d_, left_d_, bottom_d_;
   std::int64_t west_, south_;
 };
 

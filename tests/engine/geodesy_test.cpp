@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/map_state.h"
 #include "engine/readouts.h"
 #include "engine/redraw_map.h"
@@ -52,6 +54,33 @@ TEST(PixelMapping, CornersAndTruncationTowardZero) {
   ViewWindow tiny = v;
   tiny.width = tiny.height = 1;
   EXPECT_EQ(PixelMapping(tiny, s).ToPixel({2147483647, 0}).x, 2147483647);
+}
+
+// The fast conversion must give exactly the long double formula's pixels,
+// including points on whole-pixel boundaries, which are common.
+TEST(PixelMapping, MatchesTheLongDoubleFormulaEverywhere) {
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 200; ++trial) {
+    ViewWindow v;
+    v.west = 2000000 + rng() % 2000000;
+    v.south = 3300000 + rng() % 3000000;
+    v.width = v.height = 20000 + rng() % 4000000;
+    v.latitude_factor = 0.75f + (rng() % 1000) / 5000.0f;
+    PictureSize s;
+    s.width = s.height = (trial % 2) ? 3000 : 120 + rng() % 2000;
+    const PixelMapping m(v, s);
+    for (int i = 0; i < 2000; ++i) {
+      // Half the points on exact multiples of the pixel pitch.
+      const std::int64_t step = v.width / s.width;
+      MapPoint p{static_cast<std::int32_t>(v.west - 5000000 + static_cast<std::int64_t>(rng() % 10000000)),
+                 static_cast<std::int32_t>(v.south - 5000000 + static_cast<std::int64_t>(rng() % 10000000))};
+      if (i % 2 && step > 0) p.x = static_cast<std::int32_t>(v.west + step * (static_cast<int>(rng() % 6000) - 3000));
+      const long double px = static_cast<long double>(s.width) / v.width * (static_cast<std::int64_t>(p.x) - v.west) + s.left;
+      const long double py = s.top + s.height - static_cast<long double>(s.height) / v.height *
+                                                    (static_cast<std::int64_t>(p.y) - v.south) * v.latitude_factor;
+      ASSERT_EQ(m.ToPixel(p), (PixelPoint{TruncToInt(px), TruncToInt(py)})) << trial << " " << p.x << "," << p.y;
+    }
+  }
 }
 
 TEST(Readouts, StandardRangeAfterStartUp) {

@@ -1,0 +1,144 @@
+// RedrawMap of the standard range with every layer on, against the floor of
+// filling the same raster once; the image writers at 3000 pixels; loading
+// the map data; a flood fill of the sea. Prints each redraw's ratio to its
+// floor, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/flood_fill.h"
+#include "engine/map_loader.h"
+#include "engine/redraw_map.h"
+#include "output/image_writers.h"
+#include "output/map_size.h"
+
+namespace kartix {
+namespace {
+
+// One prepared map state per maximum magnification, with the real data.
+MapState& State(int m, int n) {
+  static std::map<int, MapState> states;
+  MapState& s = states[m];
+  if (!s.face) {
+    std::string error;
+    auto face = TextFace::OpenMapFace(error);
+    if (!face) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::exit(1);
+    }
+    PrepareMapState(s, m, std::move(face));
+    const LoadReport report = LoadMapStore(KARTIX_DATA, s.store);
+    if (!report.Ok()) {
+      std::fprintf(stderr, "%s\n", report.problems.front().c_str());
+      std::exit(1);
+    }
+    DisplayOptions& o = s.options;
+    o.borders = o.lakes = o.small_islands = o.graticule = o.scale_bar = o.centre_mark = true;
+  }
+  if (s.size.size_factor != n) ApplyMapSize(s, n, 1);
+  return s;
+}
+
+void BM_FillFloor(benchmark::State& st) {
+  MapState& s = State(static_cast<int>(st.range(0)), 1);
+  MapCanvas& c = s.canvas;
+  for (auto _ : st) {
+    c.SetBrushColour(0x00FFFF00);
+    c.FillRect({0, 0, c.Width(), c.Height()});
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_RedrawMap(benchmark::State& st) {
+  MapState& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_Write(benchmark::State& st) {
+  MapState& s = State(5, 5);
+  RedrawMap(s);
+  const auto format = static_cast<ImageFormat>(st.range(0));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kartix-bench" + std::string(ExtensionOf(format)));
+  for (auto _ : st) {
+    const std::string error = WriteImage(path, ViewOf(s.canvas.Pixels(), 3000, 3000), format);
+    if (!error.empty()) st.SkipWithError(error.c_str());
+  }
+  std::filesystem::remove(path);
+}
+
+void BM_LoadMapStore(benchmark::State& st) {
+  for (auto _ : st) {
+    MapStore store;
+    benchmark::DoNotOptimize(LoadMapStore(KARTIX_DATA, store));
+  }
+}
+
+void BM_FloodFillSea(benchmark::State& st) {
+  MapState& s = State(5, 5);
+  RedrawMap(s);
+  Raster picture = s.canvas.Pixels();
+  for (auto _ : st) {
+    st.PauseTiming();
+    Raster r = picture;
+    st.ResumeTiming();
+    benchmark::DoNotOptimize(FloodFill(r, 2999, 1500, 0x000000FF));
+  }
+}
+
+BENCHMARK(BM_FillFloor)->Name("Floor/M4_2400px")->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4")->Args({4, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloodFillSea)->Name("FloodFill/sea_3000px")->Unit(benchmark::kMillisecond);
+
+// Remembers each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      // The registered name, without the arguments the library appends.
+      const std::string name = r.benchmark_name();
+      times_[name.substr(0, name.find('/', name.find('/') + 1))] = r.GetAdjustedRealTime();
+    }
+  }
+  void PrintRatios() const {
+    const std::pair<const char*, const char*> pairs[] = {{"RedrawMap/600px_M4", "Floor/M4_2400px"},
+                                                         {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
+                                                         {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
+                                                         {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
+                                                         {"Write/BMP_3000px", "RedrawMap/3000px_M5"}};
+    std::printf("\nRatios (same run):\n");
+    for (auto [a, b] : pairs) {
+      auto ia = times_.find(a), ib = times_.find(b);
+      if (ia != times_.end() && ib != times_.end() && ib->second > 0)
+        std::printf("  %-22s / %-22s = %.2f\n", a, b, ia->second / ib->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+}  // namespace kartix
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  kartix::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

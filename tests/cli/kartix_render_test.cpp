@@ -1,0 +1,123 @@
+// kartix-render end to end, on the shipped map data.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status;
+  std::string out;
+};
+
+RunResult Render(const std::string& args) {
+  const std::string command = std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA + " " + args + " 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  std::string out;
+  std::array<char, 4096> buf;
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+  const int status = pclose(p);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class KartixRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("kartix-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(KartixRenderTest, ReadoutsOfTheStandardRangeAfterStartUp) {
+  const RunResult r = Render("--readouts");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::map<std::string, std::string> rows;
+  std::istringstream lines(r.out);
+  std::vector<std::string> order;
+  for (std::string line; std::getline(lines, line);) {
+    const auto tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << line;
+    rows[line.substr(0, tab)] = line.substr(tab + 1);
+    order.push_back(line.substr(0, tab));
+  }
+  ASSERT_EQ(order.size(), 19u);
+  EXPECT_EQ(order.front(), "地図サイズ");
+  EXPECT_EQ(order.back(), "尺度幅");
+  EXPECT_EQ(rows["中央経度"], "138゜30´");
+  EXPECT_EQ(rows["中央緯度"], " 37゜56´");
+  EXPECT_EQ(rows["幅高比"], "0.8453");
+  EXPECT_EQ(rows["原点X"], "2800000");
+  EXPECT_EQ(rows["座標幅"], "2100000");
+  EXPECT_EQ(Render("--readouts --redraws 1").out.find("幅高比\t0.8471") != std::string::npos, true);
+}
+
+TEST_F(KartixRenderTest, WritesEachFormatAtTheChosenSize) {
+  for (const char* name : {"map.png", "map.jpeg", "map.bmp"}) {
+    const fs::path path = dir_ / name;
+    const RunResult r = Render("--size 1200 --borders --graticule --scale-bar -o " + path.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_GT(fs::file_size(path), 10000u);
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, (dir_ / "map.png").c_str()));
+  EXPECT_EQ(image.width, 1200u);
+  EXPECT_EQ(image.height, 1200u);
+  png_image_free(&image);
+}
+
+TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
+  const struct {
+    std::string args;
+    int status;
+    const char* mentions;
+  } cases[] = {
+      {"--size 1234", 2, "1234"},
+      {"-o map.gif", 2, "map.gif"},
+      {"--nonsense", 2, "--nonsense"},
+      {"--data /no/such/folder", 1, "islands.bin"},
+      {"--data " + dir_.string(), 1, "islands.bin"},
+  };
+  for (const auto& c : cases) {
+    const fs::path out = dir_ / "out.png";
+    const RunResult r = Render(c.args + " -o " + out.string());
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
+    EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(out)) << c.args;
+  }
+  // An output folder that does not exist: a data failure naming the file.
+  const RunResult r = Render("-o " + (dir_ / "missing" / "map.png").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("map.png"), std::string::npos) << r.out;
+}
+
+TEST_F(KartixRenderTest, BrokenDataIsReportedNotCrashedOn) {
+  for (const char* name : {"islands.bin", "prefec.bin", "sislands.bin", "hoppou.bin", "border.bin", "lake.bin",
+                           "others.bin", "others.txt"})
+    fs::copy_file(fs::path(KARTIX_DATA) / name, dir_ / name);
+  // A count far beyond the file in the middle of the borders file.
+  {
+    std::fstream f(dir_ / "border.bin", std::ios::in | std::ios::out | std::ios::binary);
+    const char huge[4] = {'\xff', '\xff', '\xff', '\x7f'};
+    f.write(huge, 4);
+  }
+  const RunResult r = Render("--data " + dir_.string() + " -o " + (dir_ / "map.png").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("border.bin"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "map.png"));
+}
+
+}  // namespace

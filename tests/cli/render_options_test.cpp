@@ -1,0 +1,81 @@
+#include "cli/render_options.h"
+
+#include <gtest/gtest.h>
+
+namespace kartix {
+namespace {
+
+std::optional<RenderOptions> Parse(std::vector<std::string> args, std::string* error = nullptr) {
+  std::string e;
+  auto o = ParseRenderOptions(args, e);
+  if (error) *error = e;
+  return o;
+}
+
+TEST(RenderOptions, DefaultsAreTheStartUpPicture) {
+  const auto o = Parse({});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->size, 600);
+  EXPECT_EQ(o->max_magnification, 4);
+  EXPECT_EQ(o->redraws, 2);
+  EXPECT_EQ(o->range.west, kStandardRange.west);
+  EXPECT_FALSE(o->output);
+  EXPECT_TRUE(o->display.lakes);
+  EXPECT_TRUE(o->display.data_credit);
+}
+
+TEST(RenderOptions, EveryOptionSetsItsField) {
+  const auto o = Parse({"-o", "out/Map.JPEG", "--data", "d", "--max-magnification", "5", "--size", "3000",
+                        "--range", "3000000,4900000,500000", "--redraws", "7", "--water", "0x123456", "--land",
+                        "abcdef", "--coast", "0xFF", "--border", "0", "--borders", "--dotted", "--no-lakes",
+                        "--no-small-islands", "--four-islands", "--centre", "--graticule", "--one-degree",
+                        "--scale-bar", "--scale-bar-at", "-5,700", "--no-notice", "--readouts"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->format, ImageFormat::kJpeg);
+  EXPECT_EQ(*o->data_folder, "d");
+  EXPECT_EQ(o->size, 3000);
+  EXPECT_EQ(o->range.south, 4900000);
+  EXPECT_EQ(o->range.width, 500000);
+  EXPECT_EQ(o->redraws, 7);
+  EXPECT_EQ(o->display.water, 0x123456u);
+  EXPECT_EQ(o->display.land, 0xABCDEFu);
+  EXPECT_EQ(o->display.coast, 0xFFu);
+  EXPECT_EQ(o->display.border, 0u);
+  const DisplayOptions& d = o->display;
+  EXPECT_TRUE(d.borders && d.dotted && d.four_islands_only && d.centre_mark && d.graticule && d.one_degree &&
+              d.scale_bar);
+  EXPECT_FALSE(d.lakes || d.small_islands || d.data_credit);
+  EXPECT_EQ(o->scale_bar_at->x, -5);
+  EXPECT_TRUE(o->readouts);
+  EXPECT_EQ(Parse({"--range", "whole"})->range.width, kWholeArea.width);
+}
+
+TEST(RenderOptions, UsageErrorsNameTheProblem) {
+  const struct {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"-o", "map.gif"}, "-o"},
+      {{"-o"}, "-o"},
+      {{"--size", "700"}, "700"},
+      {{"--size", "3000"}, "3000"},  // needs --max-magnification 5
+      {{"--max-magnification", "6"}, "max-magnification"},
+      {{"--range", "1,2"}, "--range"},
+      {{"--range", "1,2,0"}, "--range"},
+      {{"--range", "2147483000,0,1000000"}, "--range"},
+      {{"--water", "0x1000000"}, "--water"},
+      {{"--water", "blue"}, "--water"},
+      {{"--redraws", "0"}, "--redraws"},
+      {{"--scale-bar-at", "1;2"}, "--scale-bar-at"},
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"stray"}, "stray"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Parse(c.args, &error)) << c.args[0];
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+}  // namespace
+}  // namespace kartix
