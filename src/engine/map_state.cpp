@@ -11,6 +11,7 @@ void PrepareMapState(MapState& state, int max_magnification, std::unique_ptr<Tex
   const int side = 600 * max_magnification;
   state.canvas = MapCanvas(side, side, state.face.get());
   state.options = DisplayOptions{};
+  state.controls = MainControls{};
   state.canvas.Pixels().Fill(state.options.water);
   state.view = ViewWindow{};
   SetRange(state.view, kStandardRange);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display_options.h"
+#include "engine/main_controls.h"
 #include "engine/map_canvas.h"
 #include "engine/map_constants.h"
 #include "engine/map_store.h"
@@ -32,6 +33,7 @@ struct MapState {
   PictureSize size;
   MapCanvas canvas;
   DisplayOptions options;
+  MainControls controls;
   RendererState renderer;
   ScaleBar scale_bar;
   MapConstants constants;

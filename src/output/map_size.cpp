@@ -1,5 +1,7 @@
 #include "output/map_size.h"
 
+#include "engine/redraw_map.h"
+
 namespace kartix {
 
 int SizeFactorOfItem(int item, int max_magnification) {
@@ -38,6 +40,30 @@ void ApplyMapSize(MapState& state, int size_factor, int reduction) {
   state.constants.Set(Constant::kScaleBarY, std::to_string(bar.y));
   state.constants.Set(Constant::kScaleBarLength, std::to_string(bar.length));
   size.previous_scale = size.scale;
+}
+
+void SetMapSize(MapState& state, int item, Progress& progress) {
+  const int m = state.size.max_magnification;
+  state.controls.size_item = item;
+  ApplyMapSize(state, SizeFactorOfItem(item, m), state.size.reduction);
+  state.controls.scroll_target = item == 2 ? m * 300 - 300 : 300;
+  progress.Show("地図を描いています");
+  RedrawMap(state);
+  progress.Hide();
+}
+
+void SetReduction(MapState& state, int reduction, Progress& progress) {
+  state.size.reduction = reduction;
+  state.controls.size_items = MapSizeItemTexts(state.size.max_magnification, reduction);
+  SetMapSize(state, state.controls.size_item, progress);
+}
+
+void FillMapSizeGroup(MapState& state) {
+  const int m = state.size.max_magnification;
+  state.controls.size_hint = "最大倍率 ×" + std::to_string(m);
+  state.controls.size_items = MapSizeItemTexts(m, state.size.reduction);
+  // With M = 2 the third item would repeat the second.
+  state.controls.third_size_enabled = m != 2;
 }
 
 }  // namespace kartix

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/map_state.h"
+#include "ports/ports.h"
 
 namespace kartix {
 
@@ -27,5 +28,15 @@ std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification);
 // Sets the picture scale and pixel frame for n and d, moves and stretches the
 // scale bar in proportion and shows its new values in the map constants.
 void ApplyMapSize(MapState& state, int size_factor, int reduction);
+
+// The map-size group's selection: the picture of item 0, 1 or 2 at the
+// current reduction, scrolled to the middle, drawn under the progress window.
+void SetMapSize(MapState& state, int item, Progress& progress);
+
+// The reduction menu: 1, 2 or 5. The group's texts follow; its selection stays.
+void SetReduction(MapState& state, int reduction, Progress& progress);
+
+// The group as the start fills it for the run's maximum magnification.
+void FillMapSizeGroup(MapState& state);
 
 }  // namespace kartix

@@ -1,0 +1,152 @@
+// The main window's controls and menus, in a column left of the map.
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "app/Unit1.h"
+#include "app/identity.h"
+#include "output/map_size.h"
+
+using kartix::ColourGroup;
+using kartix::Option;
+
+namespace {
+
+QLabel* Text(QWidget* parent, const QString& text, QRect at, int pixel_size = 0, bool bold = false) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(at);
+  if (pixel_size || bold) {
+    QFont f = l->font();
+    if (pixel_size) f.setPixelSize(pixel_size);
+    f.setBold(bold);
+    l->setFont(f);
+  }
+  return l;
+}
+
+}  // namespace
+
+void TForm1::BuildControls(QWidget* client) {
+  // Top left: the thumbnail, the title and the data credit.
+  Image2 = new PictureView(client);
+  Image2->setGeometry(6, 6, 70, 70);
+  Image2->setToolTip("バージョン情報");
+  connect(Image2, &PictureView::clicked, this, &TForm1::Image2Click);
+  Image2->SetPlaceholder(emblem_);  // until the fifth redraw
+  Text(client, "白地図", {84, 6, 140, 24}, 20, true);
+  Text(client, "Kartix Ver 6.0", {84, 30, 140, 18}, 12, true);
+  Text(client, "出典：国土数値情報", {84, 50, 150, 14}, 10);
+  Text(client, "・GSHHG を加工", {84, 62, 150, 14}, 10);
+
+  // Navigation: the width of the view and the map constants.
+  Text(client, "幅", {10, 88, 20, 20});
+  Label10 = Text(client, "", {30, 88, 80, 20});
+  CheckBox7 = new QCheckBox(client);
+  CheckBox7->setGeometry(130, 88, 20, 20);
+  CheckBox7->setToolTip("地図定数表示");
+  Text(client, "地図定数", {150, 88, 70, 20})->setToolTip("地図定数を表示");
+  connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+
+  // Options.
+  struct Box {
+    QCheckBox** field;
+    Option option;
+    const char* caption;
+    QRect at;
+  };
+  const Box boxes[] = {{&CheckBox1, Option::kBorders, "都府県界---", {8, 232, 96, 20}},
+                       {&CheckBox4, Option::kDotted, "点線", {106, 232, 56, 20}},
+                       {&CheckBox2, Option::kLakes, "湖沼", {164, 232, 60, 20}},
+                       {&CheckBox3, Option::kCentreMark, "中心", {8, 254, 56, 20}},
+                       {&CheckBox5, Option::kSmallIslands, "小島", {66, 254, 56, 20}},
+                       {&CheckBox6, Option::kFourIslandsOnly, "四島のみ", {124, 254, 96, 20}},
+                       {&CBLine, Option::kGraticule, "経緯度線", {8, 276, 80, 20}},
+                       {&CBOneDeg, Option::kOneDegree, "１度ごと", {90, 276, 80, 20}},
+                       {&CBScale, Option::kScaleBar, "尺度", {172, 276, 56, 20}}};
+  for (const Box& b : boxes) {
+    auto* box = new QCheckBox(b.caption, client);
+    box->setGeometry(b.at);
+    *b.field = box;
+    OptionBoxes[static_cast<int>(b.option)] = box;
+    connect(box, &QCheckBox::clicked, this, [this, option = b.option](bool on) { OptionClick(option, on); });
+  }
+  CBScale->setToolTip("ドラッグして移動可");
+
+  // The colour groups, two by two.
+  for (int g = 0; g < 4; ++g) {
+    const auto group = static_cast<ColourGroup>(g);
+    auto* box = new QGroupBox(QString::fromUtf8(kartix::ColourGroupCaption(group).data()), client);
+    box->setGeometry(6 + (g % 2) * 114, 300 + (g / 2) * 66, 110, 62);
+    ColourGroups[g] = new QButtonGroup(box);
+    const auto& items = kartix::ColourGroupItems(group);
+    for (int i = 0; i < 4; ++i) {
+      auto* b = new QRadioButton(QString::fromUtf8(items[i].caption.data(), int(items[i].caption.size())), box);
+      b->setGeometry(6 + (i % 2) * 48, 18 + (i / 2) * 20, i % 2 ? 58 : 46, 20);
+      ColourGroups[g]->addButton(b, i);
+    }
+    connect(ColourGroups[g], &QButtonGroup::idToggled, this, [this, group](int id, bool checked) {
+      if (checked) RadioGroupClick(group, id);
+    });
+  }
+
+  // Map size.
+  RGSizeBox = new QGroupBox("地図ｻｲｽﾞ", client);
+  RGSizeBox->setGeometry(6, 434, 224, 44);
+  RGSize = new QButtonGroup(RGSizeBox);
+  for (int i = 0; i < 3; ++i) {
+    auto* b = new QRadioButton(RGSizeBox);
+    b->setGeometry(8 + 72 * i, 18, 68, 20);
+    RGSize->addButton(b, i);
+  }
+  connect(RGSize, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+    if (checked) RGSizeClick(id);
+  });
+
+  // Readouts.
+  Text(client, "辺長", {10, 540, 40, 20})->setToolTip("地図表示範囲　平方キロ");
+  Label33 = Text(client, "", {52, 540, 120, 20});
+
+  // Bottom.
+  Button2 = new QPushButton("終了", client);
+  Button2->setGeometry(6, 584, 70, 28);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  Text(client, identity::kCreditLine1, {6, 616, 230, 14}, 10);
+  Text(client, identity::kCreditLine2, {6, 630, 230, 14}, 10);
+
+  // The map.
+  ScrollBox1 = new QScrollArea(client);
+  ScrollBox1->setGeometry(236, 2, 616, 616);
+  ScrollBox1->setWidgetResizable(false);
+  Image1 = new PictureView;
+  ScrollBox1->setWidget(Image1);
+}
+
+void TForm1::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("ファイル");
+  Exit1 = file->addAction("終了", this, &TForm1::Exit1Click);
+
+  QMenu* edit = menuBar()->addMenu("編集");
+  QMenu* reduction = edit->addMenu("縮小ｻｲｽﾞ");
+  auto* reductions = new QActionGroup(this);
+  const char* captions[] = {"1/1　標準　", "1/2", "1/5"};
+  for (int i = 0; i < 3; ++i) {
+    ReductionItems[i] = reduction->addAction(captions[i]);
+    ReductionItems[i]->setCheckable(true);
+    reductions->addAction(ReductionItems[i]);
+    connect(ReductionItems[i], &QAction::triggered, this, [this, i] { ReductionClick(kartix::kReductions[i]); });
+  }
+  ReductionItems[0]->setChecked(true);
+
+  QMenu* view = menuBar()->addMenu("表示");
+  // The credit of the map data, drawn at the top left of the map.
+  RegNo = view->addAction("出典表示");
+  RegNo->setCheckable(true);
+  RegNo->setChecked(true);
+  connect(RegNo, &QAction::triggered, this, [this](bool on) { OptionClick(Option::kDataCredit, on); });
+
+  QMenu* help = menuBar()->addMenu("ヘルプ");
+  Tutorial1 = help->addAction("使い方", this, &TForm1::Tutorial1Click);
+  readmehtm1 = help->addAction("readme.htmを開く", this, &TForm1::readmehtm1Click);
+  N8 = help->addAction("Kartixのホームページ", this, &TForm1::N8Click);
+  N1 = help->addAction("バージョン情報", this, &TForm1::N1Click);
+}

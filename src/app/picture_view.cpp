@@ -1,0 +1,29 @@
+#include "app/picture_view.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+void PictureView::Show(const kartix::Raster* raster, int width, int height) {
+  raster_ = raster;
+  setFixedSize(width, height);
+  update();
+}
+
+void PictureView::paintEvent(QPaintEvent* event) {
+  if (!raster_ || raster_->Width() == 0) {
+    if (!placeholder_.isNull()) QPainter(this).drawPixmap(rect(), placeholder_);
+    return;
+  }
+  // The raster's memory is the image: no copy, no scaling.
+  const QImage image(reinterpret_cast<const uchar*>(raster_->Row(0)), raster_->Width(), raster_->Height(),
+                     static_cast<qsizetype>(raster_->Width() * sizeof(kartix::Pixel)), QImage::Format_RGB32);
+  QPainter painter(this);
+  const QRect r = event->rect().intersected(QRect(0, 0, width(), height()));
+  painter.drawImage(r.topLeft(), image, r);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,32 @@
+// Shows a rectangle of a raster pixel for pixel, without any scaling.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "engine/raster.h"
+
+class PictureView : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureView(QWidget* parent = nullptr) : QWidget(parent) {}
+  // Shows the top left width x height pixels of the raster (which must
+  // outlive the view); the widget takes that size.
+  void Show(const kartix::Raster* raster, int width, int height);
+  // Shown shrunk to fit while no raster is given.
+  void SetPlaceholder(const QPixmap& pixmap) {
+    placeholder_ = pixmap;
+    update();
+  }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  const kartix::Raster* raster_ = nullptr;
+  QPixmap placeholder_;
+};

@@ -1,0 +1,52 @@
+// The ports implemented with Qt: message boxes, the colour dialog, the
+// clipboard, the desktop's default handler and the progress window.
+#pragma once
+
+#include <QWidget>
+
+#include "ports/ports.h"
+
+class TProcess;
+
+namespace kartix {
+
+class QtUserDialogs : public UserDialogs {
+ public:
+  explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
+  Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
+  std::optional<Colour> ChooseColour(Colour start) override;
+
+ private:
+  QWidget* parent_;
+};
+
+class QtClipboard : public Clipboard {
+ public:
+  void PutPicture(ImageView picture) override;
+  void Clear() override;
+};
+
+class QtShell : public Shell {
+ public:
+  bool Open(const std::string& path_or_address) override;
+};
+
+class QtProgress : public Progress {
+ public:
+  explicit QtProgress(TProcess& window) : window_(window) {}
+  void Show(const std::string& text) override;
+  void Hide() override;
+
+ private:
+  TProcess& window_;
+};
+
+// Every port the windows use, handed to them together.
+struct Ports {
+  UserDialogs& dialogs;
+  Clipboard& clipboard;
+  Shell& shell;
+  Progress& progress;
+};
+
+}  // namespace kartix

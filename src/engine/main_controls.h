@@ -1,0 +1,28 @@
+// What the main window's controls show besides the map: the selected item of
+// each colour group and of the map size, which boxes are enabled, and the
+// clipboard flag the exit questions read.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/colour.h"
+
+namespace kartix {
+
+enum class ColourGroup { kWater, kLand, kCoast, kBorder };
+
+struct MainControls {
+  std::array<int, 4> colour_items{0, 0, 0, 1};  // by ColourGroup
+  Colour colour_dialog = kBlack;               // last colour confirmed in the shared dialog
+  bool dotted_enabled = false;                 // 点線
+  bool one_degree_enabled = false;             // １度ごと
+  std::array<std::string, 3> size_items{" 600", "1200", "2400"};
+  int size_item = 0;
+  bool third_size_enabled = true;
+  std::string size_hint;
+  int scroll_target = 0;                       // both scroll bars of the map
+  bool clipboard_holds_map = false;
+};
+
+}  // namespace kartix

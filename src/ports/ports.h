@@ -1,0 +1,52 @@
+// What the core asks of the desktop: questions and messages, the colour
+// dialog, the clipboard, the desktop's default handler and a progress
+// window. The windows implement these with Qt; tests with a script.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/colour.h"
+#include "output/image_writers.h"
+
+namespace kartix {
+
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+enum class Answer { kOk, kCancel, kYes, kNo };
+enum class Icon { kQuestion, kExclamation, kInformation };
+
+class UserDialogs {
+ public:
+  virtual ~UserDialogs() = default;
+  virtual Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) = 0;
+  // An OK box with an exclamation icon, for refusals and failures.
+  void Refuse(const std::string& text, const std::string& caption) {
+    Ask(text, caption, Buttons::kOk, Icon::kExclamation);
+  }
+  // The colour dialog, opening on `start`; nullopt when cancelled.
+  virtual std::optional<Colour> ChooseColour(Colour start) = 0;
+};
+
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void PutPicture(ImageView picture) = 0;
+  virtual void Clear() = 0;
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // Opens a file path or a web address with the desktop's default handler.
+  virtual bool Open(const std::string& path_or_address) = 0;
+};
+
+class Progress {
+ public:
+  virtual ~Progress() = default;
+  // Shows the window with the text and repaints it at once.
+  virtual void Show(const std::string& text) = 0;
+  virtual void Hide() = 0;
+};
+
+}  // namespace kartix
