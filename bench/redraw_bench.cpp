@@ -13,6 +13,7 @@
 #include "engine/map_loader.h"
 #include "engine/redraw_map.h"
 #include "output/image_writers.h"
+#include "output/map_output.h"
 #include "output/map_size.h"
 
 namespace kartix {
@@ -73,6 +74,24 @@ void BM_Write(benchmark::State& st) {
   std::filesystem::remove(path);
 }
 
+class NoProgress : public Progress {
+ public:
+  void Show(const std::string&) override {}
+  void Hide() override {}
+};
+
+// 保存 of a 3000-pixel PNG: 25 tile redraws, the tile copies and the file.
+void BM_Save(benchmark::State& st) {
+  MapState& s = State(5, 5);
+  NoProgress progress;
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "kartix-bench-save.png";
+  for (auto _ : st) {
+    const std::string error = WriteMapImage(s, path, ImageFormat::kPng, progress);
+    if (!error.empty()) st.SkipWithError(error.c_str());
+  }
+  std::filesystem::remove(path);
+}
+
 void BM_LoadMapStore(benchmark::State& st) {
   for (auto _ : st) {
     MapStore store;
@@ -99,6 +118,7 @@ BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchma
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Name("Save/PNG_3000px_25_tiles")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillSea)->Name("FloodFill/sea_3000px")->Unit(benchmark::kMillisecond);
 
@@ -118,7 +138,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
                                                          {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
-                                                         {"Write/BMP_3000px", "RedrawMap/3000px_M5"}};
+                                                         {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
+                                                         {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"}};
     std::printf("\nRatios (same run):\n");
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);

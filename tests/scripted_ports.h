@@ -25,6 +25,15 @@ class ScriptedDialogs : public UserDialogs {
     answers.pop_front();
     return a;
   }
+  std::deque<std::optional<std::string>> files;  // next save dialog results
+  std::vector<std::string> filters;              // filters the save dialog showed
+  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string&) override {
+    filters.push_back(filter);
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.pop_front();
+    return f;
+  }
   std::optional<Colour> ChooseColour(Colour start) override {
     colour_starts.push_back(start);
     if (colours.empty()) return std::nullopt;

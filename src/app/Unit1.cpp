@@ -16,6 +16,7 @@
 #include "app/Unit7.h"
 #include "app/start.h"
 #include "engine/Umapdata.h"
+#include "output/map_output.h"
 #include "output/map_size.h"
 
 using kartix::ColourGroup;
@@ -93,20 +94,27 @@ void TForm1::OptionClick(Option option, bool checked) {
 void TForm1::RGSizeClick(int item) {
   kartix::SetMapSize(state_, item, ports_->progress);
   Refresh();
-  ScrollBox1->horizontalScrollBar()->setValue(state_.controls.scroll_target);
-  ScrollBox1->verticalScrollBar()->setValue(state_.controls.scroll_target);
+  ApplyScroll();
 }
 
 void TForm1::ReductionClick(int reduction) {
   kartix::SetReduction(state_, reduction, ports_->progress);
   Refresh();
-  ScrollBox1->horizontalScrollBar()->setValue(state_.controls.scroll_target);
-  ScrollBox1->verticalScrollBar()->setValue(state_.controls.scroll_target);
+  ApplyScroll();
 }
 
 void TForm1::CheckBox7Click(bool checked) {
   if (checked) {
     windows_.constants->Refresh(state_.constants);
+    if (!windows_.constants->isVisible()) {
+      // Beside the map window, where it hides nothing of the map.
+      QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+      if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        at.setX(std::min(at.x(), free.right() - windows_.constants->width()));
+      }
+      windows_.constants->move(at);
+    }
     windows_.constants->show();
     windows_.constants->raise();
   } else {
@@ -129,7 +137,8 @@ std::filesystem::path TForm1::HelpPage() const {
   if (std::filesystem::exists(here, ec)) return here;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
   for (const auto& candidate : {exe / "Help" / "readme.htm", exe.parent_path() / "Help" / "readme.htm",
-                                exe.parent_path() / "share" / "kartix" / "Help" / "readme.htm"})
+                                exe.parent_path() / "share" / "kartix" / "Help" / "readme.htm",
+                                std::filesystem::path(KARTIX_SOURCE_DIR) / "Help" / "readme.htm"})
     if (std::filesystem::exists(candidate, ec)) return candidate;
   return here;
 }
@@ -176,5 +185,18 @@ void TForm1::Refresh() {
     const QSignalBlocker block(ReductionItems[i]);
     ReductionItems[i]->setChecked(kartix::kReductions[i] == state_.size.reduction);
   }
+  const kartix::NavigationState& n = state_.navigation;
+  BtnCenter->setEnabled(!n.centre_mode);
+  Button3->setText(n.whole_area_next ? "全域" : "標準範囲");
+  Button3->setToolTip(n.whole_area_next ? "日本全域を表示" : "標準範囲を表示");
+  const int zoom_steps[] = {25000, 50000, 100000}, move_steps[] = {2500, 5000, 10000};
+  for (int i = 0; i < 3; ++i) {
+    ZoomSteps[i]->setChecked(zoom_steps[i] == n.zoom_step);
+    MoveSteps[i]->setChecked(move_steps[i] == n.move_step);
+    Formats[i]->setChecked(static_cast<int>(state_.controls.image_format) == i);
+  }
+  BtnSave->setToolTip(QString::fromStdString(kartix::SaveHint(state_.controls.image_format)));
+  RefreshReadouts();
+  Image1->update();
   windows_.constants->Refresh(state_.constants);
 }

@@ -12,7 +12,9 @@
 #include <QScrollArea>
 #include <array>
 #include <filesystem>
+#include <functional>
 
+#include "app/arrow_pair.h"
 #include "app/picture_view.h"
 #include "app/qt_ports.h"
 #include "engine/display_controls.h"
@@ -60,6 +62,25 @@ class TForm1 : public QMainWindow {
   void readmehtm1Click();
   void N8Click();
   void N1Click() { Image2Click(); }
+  // Navigation.
+  void UpDownClick(int spinner, int direction);  // UpDown1Click, UpDown2Click, UpDown5Click
+  bool FormMouseWheel(Qt::KeyboardModifiers modifiers, int delta);
+  void Button3Click();
+  void N3Click();
+  void N4Click();
+  void ZoomStepClick(int step);  // NSmallClick, NStdClick, NLargeClick
+  void MoveStepClick(int step);  // DSmallestClick, DSmallerClick, DStandClick
+  void BtnCenterClick();
+  // The pointer on the map.
+  void Image1MouseDown(int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(int x, int y);
+  void Image1DblClick();
+  // Output.
+  void CopyClick();
+  void ClipboardClearClick();
+  void SaveClick();
+  void FormatClick(kartix::ImageFormat format);
 
   // Shows the core's state in every control.
   void Refresh();
@@ -73,21 +94,38 @@ class TForm1 : public QMainWindow {
   std::array<QButtonGroup*, 4> ColourGroups{};  // RadioGroup1 to RadioGroup4
   QGroupBox* RGSizeBox;
   QButtonGroup* RGSize;
+  ArrowPair *UpDown1, *UpDown2, *UpDown5;
+  QPushButton* BtnCenter;  // ＋
+  QPushButton* Button3;    // 全域 / 標準範囲
+  QLabel *Label26, *Label25, *Label29, *Label30, *Label24;  // readouts
   QLabel* Label33;  // 辺長
+  QPushButton *BtnCopy, *BtnSave;
   QPushButton* Button2;  // 終了
   QScrollArea* ScrollBox1;
   PictureView* Image1;
   QAction* RegNo;  // 出典表示
   std::array<QAction*, 3> ReductionItems{};
   QAction *Exit1, *Tutorial1, *readmehtm1, *N8, *N1;
+  QAction *N3, *N4, *Copy1, *ClipboardClear1;
+  std::array<QAction*, 3> ZoomSteps{};   // NSmall, NStd, NLarge
+  std::array<QAction*, 3> MoveSteps{};   // DSmallest, DSmaller, DStand
+  std::array<QAction*, 3> Formats{};     // PNG, JPEG, BMP
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls(QWidget* client);
   void BuildMenus();
   void ExitIfConfirmed();
+  void ShowZoomMessage(const std::string& message);
+  void RefreshReadouts();
+  void ApplyScroll();
+  // The picture is hidden while copying and saving, and shown again on
+  // every path out.
+  void WithPictureHidden(const std::function<void()>& work);
   std::filesystem::path HelpPage() const;
 
   kartix::MapState& state_;
@@ -96,3 +134,4 @@ class TForm1 : public QMainWindow {
   std::filesystem::path startup_folder_;
   QPixmap emblem_;
 };
+

@@ -38,14 +38,42 @@ void TForm1::BuildControls(QWidget* client) {
   Text(client, "出典：国土数値情報", {84, 50, 150, 14}, 10);
   Text(client, "・GSHHG を加工", {84, 62, 150, 14}, 10);
 
-  // Navigation: the width of the view and the map constants.
-  Text(client, "幅", {10, 88, 20, 20});
-  Label10 = Text(client, "", {30, 88, 80, 20});
+  // Navigation: the spinners, the width, centre setting, the map constants.
+  Text(client, "西", {6, 84, 16, 20});
+  UpDown1 = new ArrowPair(Qt::Horizontal, client);
+  UpDown1->setGeometry(22, 84, 40, 20);
+  UpDown1->setToolTip("左へ　/　右へ");
+  Text(client, "東", {64, 84, 16, 20});
+  Text(client, "縮小", {86, 84, 30, 20});
+  UpDown5 = new ArrowPair(Qt::Horizontal, client);
+  UpDown5->setGeometry(116, 84, 40, 20);
+  Text(client, "拡大", {158, 84, 30, 20});
+  Text(client, "北", {212, 80, 16, 18});
+  UpDown2 = new ArrowPair(Qt::Vertical, client);
+  UpDown2->setGeometry(192, 80, 18, 40);
+  UpDown2->setToolTip("上へ　/　下へ");
+  Text(client, "南", {212, 102, 16, 18});
+  connect(UpDown1, &ArrowPair::clicked, this, [this](int d) { UpDownClick(1, d); });
+  connect(UpDown2, &ArrowPair::clicked, this, [this](int d) { UpDownClick(2, d); });
+  connect(UpDown5, &ArrowPair::clicked, this, [this](int d) { UpDownClick(5, d); });
+  Text(client, "幅", {6, 110, 16, 20});
+  Label10 = Text(client, "", {22, 110, 70, 20});
+  BtnCenter = new QPushButton("＋", client);
+  BtnCenter->setGeometry(96, 108, 26, 24);
+  BtnCenter->setToolTip("地図中心位置を指定");
+  connect(BtnCenter, &QPushButton::clicked, this, &TForm1::BtnCenterClick);
+  Text(client, "中心指定", {124, 110, 60, 20});
   CheckBox7 = new QCheckBox(client);
-  CheckBox7->setGeometry(130, 88, 20, 20);
+  CheckBox7->setGeometry(6, 134, 20, 20);
   CheckBox7->setToolTip("地図定数表示");
-  Text(client, "地図定数", {150, 88, 70, 20})->setToolTip("地図定数を表示");
+  Text(client, "地図定数", {26, 134, 70, 20})->setToolTip("地図定数を表示");
   connect(CheckBox7, &QCheckBox::clicked, this, &TForm1::CheckBox7Click);
+
+  // Buttons.
+  Button3 = new QPushButton("全域", client);
+  Button3->setGeometry(6, 202, 60, 24);
+  Button3->setToolTip("日本全域を表示");
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 
   // Options.
   struct Box {
@@ -103,13 +131,28 @@ void TForm1::BuildControls(QWidget* client) {
   });
 
   // Readouts.
-  Text(client, "辺長", {10, 540, 40, 20})->setToolTip("地図表示範囲　平方キロ");
-  Label33 = Text(client, "", {52, 540, 120, 20});
+  Label26 = Text(client, "経度", {8, 484, 112, 18});
+  Label25 = Text(client, "緯度", {120, 484, 112, 18});
+  Label29 = Text(client, "", {8, 504, 100, 18});
+  Label30 = Text(client, "", {120, 504, 100, 18});
+  Text(client, "距離", {8, 524, 36, 18})->setToolTip("ドラッグした２点間距離");
+  Label24 = Text(client, "２点間距離", {46, 524, 150, 18});
+  Text(client, "辺長", {8, 544, 36, 18})->setToolTip("地図表示範囲　平方キロ");
+  Label33 = Text(client, "", {46, 544, 150, 18});
 
   // Bottom.
   Button2 = new QPushButton("終了", client);
   Button2->setGeometry(6, 584, 70, 28);
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  BtnCopy = new QPushButton("コピー", client);
+  BtnCopy->setGeometry(80, 584, 72, 28);
+  BtnCopy->setToolTip("クリップボードにコピー");
+  connect(BtnCopy, &QPushButton::clicked, this, &TForm1::CopyClick);
+  BtnSave = new QPushButton("保存", client);
+  BtnSave->setGeometry(156, 584, 72, 28);
+  connect(BtnSave, &QPushButton::clicked, this, &TForm1::SaveClick);
+  const char* shortcuts[] = {"中心設定:ﾀﾞﾌﾞﾙｸﾘｯｸ", "拡大・縮小:ﾏｳｽﾎｲｰﾙ", "上下移動:SHIFT+ﾏｳｽﾎｲｰﾙ", "左右移動:CTRL+ﾏｳｽﾎｲｰﾙ"};
+  for (int i = 0; i < 4; ++i) Text(client, shortcuts[i], {240 + 153 * i, 624, 152, 18}, 11);
   Text(client, identity::kCreditLine1, {6, 616, 230, 14}, 10);
   Text(client, identity::kCreditLine2, {6, 630, 230, 14}, 10);
 
@@ -118,14 +161,44 @@ void TForm1::BuildControls(QWidget* client) {
   ScrollBox1->setGeometry(236, 2, 616, 616);
   ScrollBox1->setWidgetResizable(false);
   Image1 = new PictureView;
+  Image1->setMouseTracking(true);
+  Image1->setCursor(Qt::CrossCursor);
   ScrollBox1->setWidget(Image1);
+  ScrollBox1->viewport()->installEventFilter(this);
+  connect(Image1, &PictureView::pressed, this, &TForm1::Image1MouseDown);
+  connect(Image1, &PictureView::moved, this, &TForm1::Image1MouseMove);
+  connect(Image1, &PictureView::released, this, &TForm1::Image1MouseUp);
+  connect(Image1, &PictureView::doubleClicked, this, &TForm1::Image1DblClick);
 }
 
 void TForm1::BuildMenus() {
+  // A submenu of three items of which one is checked.
+  auto radio_menu = [this](QMenu* menu, const char* const (&captions)[3], std::array<QAction*, 3>& items,
+                           auto&& on_click) {
+    auto* group = new QActionGroup(this);
+    for (int i = 0; i < 3; ++i) {
+      items[i] = menu->addAction(captions[i]);
+      items[i]->setCheckable(true);
+      group->addAction(items[i]);
+      connect(items[i], &QAction::triggered, this, [on_click, i] { on_click(i); });
+    }
+  };
+
   QMenu* file = menuBar()->addMenu("ファイル");
+  const char* const formats[3] = {"PNGファイル", "JPEGファイル", "BMPファイル"};
+  radio_menu(file->addMenu("地図画像保存形式"), formats, Formats,
+             [this](int i) { FormatClick(static_cast<kartix::ImageFormat>(i)); });
   Exit1 = file->addAction("終了", this, &TForm1::Exit1Click);
 
   QMenu* edit = menuBar()->addMenu("編集");
+  Copy1 = edit->addAction("コピー", this, &TForm1::CopyClick);
+  ClipboardClear1 = edit->addAction("ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ", this, &TForm1::ClipboardClearClick);
+  const char* const zoom_steps[3] = {"小   　25000", "標準　50000", "大　　100000"};
+  radio_menu(edit->addMenu("縮尺ｽﾃｯﾌﾟ"), zoom_steps, ZoomSteps,
+             [this](int i) { ZoomStepClick(i == 0 ? 25000 : i == 1 ? 50000 : 100000); });
+  const char* const move_steps[3] = {"極小 　　2500", "小　　　　5000", "標準　 10000"};
+  radio_menu(edit->addMenu("移動ｽﾃｯﾌﾟ"), move_steps, MoveSteps,
+             [this](int i) { MoveStepClick(i == 0 ? 2500 : i == 1 ? 5000 : 10000); });
   QMenu* reduction = edit->addMenu("縮小ｻｲｽﾞ");
   auto* reductions = new QActionGroup(this);
   const char* captions[] = {"1/1　標準　", "1/2", "1/5"};
@@ -138,6 +211,8 @@ void TForm1::BuildMenus() {
   ReductionItems[0]->setChecked(true);
 
   QMenu* view = menuBar()->addMenu("表示");
+  N3 = view->addAction("標準範囲", this, &TForm1::N3Click);
+  N4 = view->addAction("全域", this, &TForm1::N4Click);
   // The credit of the map data, drawn at the top left of the map.
   RegNo = view->addAction("出典表示");
   RegNo->setCheckable(true);

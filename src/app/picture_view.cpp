@@ -23,7 +23,25 @@ void PictureView::paintEvent(QPaintEvent* event) {
   painter.drawImage(r.topLeft(), image, r);
 }
 
+void PictureView::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit pressed(p.x(), p.y());
+}
+
+void PictureView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit moved(p.x(), p.y());
+}
+
 void PictureView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  emit released(p.x(), p.y());
   if (event->button() == Qt::LeftButton) emit clicked();
-  QWidget::mouseReleaseEvent(event);
+}
+
+// Qt sends press, release, double click, release; the double click stands
+// for the second press, which the map also dispatches.
+void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
+  emit doubleClicked();
+  mousePressEvent(event);
 }

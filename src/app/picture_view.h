@@ -20,11 +20,19 @@ class PictureView : public QWidget {
   }
 
  signals:
-  void clicked();
+  void clicked();  // a left click, for the thumbnail
+  // The pointer on the picture, any button, in picture pixels.
+  void pressed(int x, int y);
+  void moved(int x, int y);
+  void released(int x, int y);
+  void doubleClicked();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   const kartix::Raster* raster_ = nullptr;

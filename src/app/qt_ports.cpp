@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -41,6 +42,27 @@ std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
   const QColor chosen = QColorDialog::getColor(initial, parent_);
   if (!chosen.isValid()) return std::nullopt;
   return static_cast<Colour>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
+}
+
+std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filter, const std::string& folder) {
+  // "name(*.ext)|*.ext|all(*.*)|*.*" pairs become Qt's "name (*.ext);;all (*)".
+  const QStringList parts = QString::fromStdString(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString caption = parts[i];
+    caption.replace("(*.*)", "(*)");
+    filters << caption;
+  }
+  QFileDialog dialog(parent_, QString(), QString::fromStdString(folder));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  // The dialog adds the format's extension to a bare name before it checks
+  // for a file to overwrite, so "map" asks about an existing map.png.
+  if (parts.size() > 1) dialog.setDefaultSuffix(QString(parts[1]).remove("*."));
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 void QtClipboard::PutPicture(ImageView picture) {

@@ -15,6 +15,7 @@ class QtUserDialogs : public UserDialogs {
   explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
   Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
   std::optional<Colour> ChooseColour(Colour start) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder) override;
 
  private:
   QWidget* parent_;

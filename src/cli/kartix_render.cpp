@@ -8,6 +8,7 @@
 #include "engine/map_loader.h"
 #include "engine/redraw_map.h"
 #include "output/image_writers.h"
+#include "output/map_output.h"
 #include "output/map_size.h"
 
 using namespace kartix;
@@ -16,6 +17,13 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
+
+// Nobody watches the progress of a command.
+class NoProgress : public Progress {
+ public:
+  void Show(const std::string&) override {}
+  void Hide() override {}
+};
 
 int Render(const RenderOptions& o) {
   std::string error;
@@ -48,7 +56,9 @@ int Render(const RenderOptions& o) {
     for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';
   std::cout.flush();
   if (o.output) {
-    error = WriteImage(*o.output, ViewOf(state.canvas.Pixels(), state.size.width, state.size.height), o.format);
+    // As the program's 保存 does: no centre mark, the picture tile by tile.
+    NoProgress progress;
+    error = WriteMapImage(state, *o.output, o.format, progress);
     if (!error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";
       return kFailure;

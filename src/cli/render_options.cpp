@@ -11,7 +11,8 @@ namespace kartix {
 
 const char* const kRenderUsage =
     "usage: kartix-render [options] [-o FILE]\n"
-    "  -o FILE                   write the map picture; format by extension: .png, .jpg or .jpeg, .bmp\n"
+    "  -o FILE                   write the map picture as the program's save does (no centre mark,\n"
+    "                            one redraw per tile); format by extension: .png, .jpg or .jpeg, .bmp\n"
     "  --data DIR                map data folder (default: data/ here, else the installed data)\n"
     "  --max-magnification M     2..5, default 4; the raster is 600xM pixels square\n"
     "  --size N                  picture side: (600/d)xn with d in 1,2,5 and n in 1,2,M; default 600\n"

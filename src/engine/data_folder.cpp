@@ -16,6 +16,11 @@ std::filesystem::path FindDataFolder() {
          {dir / "data", dir.parent_path() / "data", dir.parent_path() / "share" / "kartix" / "data"})
       if (fs::exists(candidate / "islands.bin", ec)) return candidate;
   }
+#ifdef KARTIX_SOURCE_DIR
+  // A program run from its build folder uses the data of its sources.
+  const fs::path source = fs::path(KARTIX_SOURCE_DIR) / "data";
+  if (fs::exists(source / "islands.bin", ec)) return source;
+#endif
   return here;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/colour.h"
+#include "output/image_writers.h"
 
 namespace kartix {
 
@@ -21,8 +22,9 @@ struct MainControls {
   int size_item = 0;
   bool third_size_enabled = true;
   std::string size_hint;
-  int scroll_target = 0;                       // both scroll bars of the map
+  int scroll_x = 0, scroll_y = 0;              // where the map's scroll bars go
   bool clipboard_holds_map = false;
+  ImageFormat image_format = ImageFormat::kPng;
 };
 
 }  // namespace kartix

@@ -17,6 +17,8 @@ void PrepareMapState(MapState& state, int max_magnification, std::unique_ptr<Tex
   SetRange(state.view, kStandardRange);
   state.renderer = RendererState{};
   state.scale_bar = ScaleBar{};
+  state.navigation = NavigationState{};
+  state.pointer = PointerState{};
   state.constants = MapConstants{};
   state.width_text = std::to_string(state.view.height);
   state.side_length_text.clear();

@@ -13,6 +13,7 @@
 #include "engine/map_store.h"
 #include "engine/text_face.h"
 #include "engine/view_window.h"
+#include "navigation/navigation_state.h"
 #include "navigation/scale_bar.h"
 
 namespace kartix {
@@ -36,6 +37,8 @@ struct MapState {
   MainControls controls;
   RendererState renderer;
   ScaleBar scale_bar;
+  NavigationState navigation;
+  PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre
   std::string width_text;        // the view width in map units

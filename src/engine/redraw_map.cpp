@@ -49,8 +49,11 @@ class Redraw {
   // solid over them.
   void PrepareDottedPass() { dotted_pass_pending_ = options_.borders && options_.dotted; }
 
-  // Step 2: water over the whole raster, also beyond the picture.
+  // Step 2: water over the whole raster, also beyond the picture. The marks
+  // drawn between redraws (crosshair, rubber band) go with it.
   void FillBackground() {
+    s_.navigation.crosshair_shown = false;
+    s_.pointer.band_shown = false;
     canvas_.SetPenMode(PenMode::kCopy);
     canvas_.SetBrushColour(options_.water);
     canvas_.FillRect({0, 0, canvas_.Width(), canvas_.Height()});

@@ -46,7 +46,7 @@ void SetMapSize(MapState& state, int item, Progress& progress) {
   const int m = state.size.max_magnification;
   state.controls.size_item = item;
   ApplyMapSize(state, SizeFactorOfItem(item, m), state.size.reduction);
-  state.controls.scroll_target = item == 2 ? m * 300 - 300 : 300;
+  state.controls.scroll_x = state.controls.scroll_y = item == 2 ? m * 300 - 300 : 300;
   progress.Show("地図を描いています");
   RedrawMap(state);
   progress.Hide();

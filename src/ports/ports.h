@@ -25,6 +25,9 @@ class UserDialogs {
   }
   // The colour dialog, opening on `start`; nullopt when cancelled.
   virtual std::optional<Colour> ChooseColour(Colour start) = 0;
+  // The save dialog: a filter such as "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*",
+  // the folder it opens in; it asks before overwriting. nullopt when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder) = 0;
 };
 
 class Clipboard {

@@ -106,7 +106,7 @@ TEST_F(StartTest, MapSizeAndReduction) {
   Start(2);  // M = 4
   SetMapSize(state_, 2, progress_);
   EXPECT_EQ(state_.size.width, 2400);
-  EXPECT_EQ(state_.controls.scroll_target, 900);
+  EXPECT_EQ(state_.controls.scroll_x, 900);
   EXPECT_EQ(state_.scale_bar.x, 960);
   SetReduction(state_, 5, progress_);
   EXPECT_EQ(state_.controls.size_items, (std::array<std::string, 3>{"120", "240", "480"}));

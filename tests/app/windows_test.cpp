@@ -2,6 +2,8 @@
 // the controls show the core's state.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include "app/Unit6.h"
 #include "app/Unit7.h"
 #include "engine/Umapdata.h"
+#include "output/map_output.h"
 #include "scripted_ports.h"
 
 using namespace kartix;
@@ -152,6 +155,119 @@ class WindowsTest : public QObject {
     p.shell.succeed = false;
     p.form1->N8->trigger();
     QCOMPARE(p.dialogs.asked.back(), std::string("インターネットエクスプローラの起動に失敗しました　　　　"));
+  }
+
+  void spinnersStopAtTheirEnds() {
+    Program p(2);
+    const int west = p.state.view.west;
+    p.form1->UpDown1->Increase->click();  // 東 ... the right arrow moves the view west
+    QCOMPARE(p.state.view.west, west - 10000);
+    for (int i = 0; i < 1999; ++i) p.form1->UpDown1->Increase->click();
+    const int redraws = p.state.renderer.redraw_count;
+    p.form1->UpDown1->Increase->click();  // at its end: nothing happens
+    QCOMPARE(p.state.renderer.redraw_count, redraws);
+    p.form1->UpDown5->Increase->click();  // 拡大
+    QCOMPARE(p.form1->Label10->text(), QString("2050000"));
+  }
+
+  void wheelZoomsAndMovesAndShowsTheLimitMessage() {
+    Program p(2);
+    p.form1->show();
+    QWidget* viewport = p.form1->ScrollBox1->viewport();
+    auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
+      QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+      QApplication::sendEvent(viewport, &e);
+    };
+    const kartix::ViewWindow v = p.state.view;
+    turn(120, Qt::NoModifier);
+    QCOMPARE(p.state.view.width, v.width + 50000);
+    QCOMPARE(p.form1->ScrollBox1->verticalScrollBar()->value(), 0);  // no scrolling
+    const kartix::ViewWindow zoomed = p.state.view;
+    turn(120, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(p.state.view.south, zoomed.south - 10000);
+    QCOMPARE(p.state.view.west, zoomed.west);
+    turn(-120, Qt::ControlModifier);
+    QCOMPARE(p.state.view.west, zoomed.west - 10000);
+    p.state.view.width = p.state.view.height = 100000;
+    turn(-120, Qt::NoModifier);
+    QVERIFY(p.message.isVisible());
+    QCOMPARE(p.message.Label1->text(), QString("これ以上拡大できません"));
+  }
+
+  void pointerMeasuresAndDoubleClickSetsTheCentre() {
+    Program p(2);
+    p.form1->show();
+    QTest::mousePress(p.form1->Image1, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+    QCOMPARE(p.form1->Label24->text(), QString("0 km"));
+    QTest::mouseMove(p.form1->Image1, QPoint(400, 300));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), QPointF(400, 300), Qt::NoButton, Qt::RightButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(p.form1->Image1, &move);
+    QTest::mouseRelease(p.form1->Image1, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    // 300 pixels of a picture 1837 km wide.
+    QVERIFY(p.form1->Label24->text().endsWith(" km"));
+    QVERIFY(p.form1->Label24->text().split(' ')[0].toDouble() > 800);
+    QVERIFY(p.form1->Label26->text().startsWith("経度"));
+    // Move, then double click: the centre goes to the pointer.
+    QMouseEvent hover(QEvent::MouseMove, QPointF(150, 150), QPointF(150, 150), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(p.form1->Image1, &hover);
+    const kartix::MapPoint target = kartix::PixelMapping(p.state.view, p.state.size).ToMap(150, 150);
+    QTest::mouseDClick(p.form1->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QCOMPARE(p.state.view.west, target.x - p.state.view.width / 2);
+    p.form1->BtnCenter->click();
+    QVERIFY(!p.form1->BtnCenter->isEnabled());
+    QTest::mouseClick(p.form1->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QVERIFY(p.form1->BtnCenter->isEnabled());
+  }
+
+  void wholeAreaButtonAndMenus() {
+    Program p(2);
+    p.form1->RGSize->button(1)->click();
+    p.form1->Button3->click();
+    QCOMPARE(p.form1->Button3->text(), QString("標準範囲"));
+    QCOMPARE(p.form1->Button3->toolTip(), QString("標準範囲を表示"));
+    QCOMPARE(p.state.view.width, 3000000);
+    QVERIFY(p.form1->RGSize->button(0)->isChecked());
+    p.form1->Button3->click();
+    QCOMPARE(p.form1->Button3->text(), QString("全域"));
+    p.form1->N4->trigger();
+    p.form1->N4->trigger();
+    QCOMPARE(p.state.view.width, 3000000);
+    p.form1->ZoomSteps[2]->trigger();
+    QCOMPARE(p.state.navigation.zoom_step, 100000);
+    QVERIFY(!p.form1->ZoomSteps[1]->isChecked());
+    p.form1->MoveSteps[0]->trigger();
+    QCOMPARE(p.state.navigation.move_step, 2500);
+  }
+
+  void copyThenClearThenExitAsksOneQuestion() {
+    Program p(2);
+    p.form1->BtnCopy->click();
+    QCOMPARE(p.clipboard.pictures, 1);
+    QVERIFY(p.form1->Image1->isVisible() || !p.form1->isVisible());
+    p.form1->ClipboardClear1->trigger();
+    p.dialogs.answers = {Answer::kNo};
+    p.form1->Button2->click();
+    QCOMPARE(p.dialogs.asked.size(), size_t{1});
+  }
+
+  void saveWritesTheChosenFormatAndReportsFailures() {
+    Program p(2);
+    p.form1->Formats[2]->trigger();  // BMP
+    QCOMPARE(p.form1->BtnSave->toolTip(), QString("地図画像をBMPファイルに保存"));
+    const QString dir = QDir::tempPath() + "/kartix-windows-save";
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    p.dialogs.files = {(dir + "/map").toStdString(), (dir + "/missing/map").toStdString()};
+    p.form1->BtnSave->click();
+    QVERIFY(QFileInfo::exists(dir + "/map.bmp"));
+    QCOMPARE(p.dialogs.filters.back(), std::string("ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*"));
+    p.form1->BtnSave->click();
+    QVERIFY(QString::fromStdString(p.dialogs.asked.back()).contains("map.bmp"));
+    QVERIFY(!p.progress_window.isVisible());
+    QDir(dir).removeRecursively();
   }
 
   void missingDataEndsCleanlyWithAMessage() {

@@ -8,6 +8,13 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
+
+#include "app/start.h"
+#include "engine/display_controls.h"
+#include "output/map_output.h"
+#include "output/map_size.h"
+#include "scripted_ports.h"
 
 namespace {
 
@@ -102,6 +109,37 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   const RunResult r = Render("-o " + (dir_ / "missing" / "map.png").string());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("map.png"), std::string::npos) << r.out;
+}
+
+// The window's 保存 after start-up and three option clicks and a map size,
+// and kartix-render with the same options and number of redraws, write the
+// same pixels.
+TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
+  kartix::MapState state;
+  kartix::ScriptedProgress progress;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), progress), "");
+  kartix::SetOption(state, kartix::Option::kBorders, true);
+  kartix::SetOption(state, kartix::Option::kGraticule, true);
+  kartix::SetOption(state, kartix::Option::kScaleBar, true);
+  kartix::SetOption(state, kartix::Option::kCentreMark, true);
+  kartix::SetMapSize(state, 1, progress);  // 1200, the seventh redraw
+  ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, progress), "");
+  const RunResult r = Render("--size 1200 --borders --graticule --scale-bar --centre --redraws 7 -o " +
+                             (dir_ / "cli.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  auto decode = [](const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
+    return pixels;
+  };
+  const auto window = decode(dir_ / "window.png"), cli = decode(dir_ / "cli.png");
+  ASSERT_EQ(window.size(), 1200u * 1200 * 3);
+  EXPECT_TRUE(window == cli);
 }
 
 TEST_F(KartixRenderTest, BrokenDataIsReportedNotCrashedOn) {

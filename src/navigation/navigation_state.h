@@ -1,0 +1,50 @@
+// The state of moving around the map and of the pointer tools.
+#pragma once
+
+#include <string>
+
+#include "engine/pixel_point.h"
+
+namespace kartix {
+
+// A spinner's hidden position: each click moves it by one within its range,
+// and a click that cannot move it produces no event at all.
+struct Spinner {
+  int min, max, position;
+  // +1 for the right or up arrow, -1 for the left or down one; false when
+  // the click does nothing.
+  bool Click(int direction) {
+    const int next = position + direction;
+    if (next < min || next > max) return false;
+    position = next;
+    return true;
+  }
+};
+
+struct NavigationState {
+  int move_step = 10000;
+  int zoom_step = 50000;
+  bool whole_area_next = true;  // Button3 shows the whole area next
+  bool centre_mode = false;     // centre setting armed
+  bool crosshair_shown = false;
+  PixelPoint last_pointer{-100, -100};
+  Spinner east_west{2000, 5000, 3000};     // UpDown1
+  Spinner north_south{3000, 7000, 4600};   // UpDown2
+  Spinner zoom{0, 2000, 1000};             // UpDown5
+};
+
+// The pointer tools' own state and the texts of the readout.
+struct PointerState {
+  bool scale_bar_drag = false;
+  bool distance_drag = false;
+  bool band_shown = false;  // the rubber band is on the picture
+  PixelPoint distance_start;
+  float start_longitude = 0, start_latitude = 0;
+  float longitude = 0, latitude = 0;
+  std::string longitude_text = "経度";      // Label26
+  std::string latitude_text = "緯度";       // Label25
+  std::string map_x_text, map_y_text;       // Label29, Label30
+  std::string distance_text = "２点間距離";  // Label24
+};
+
+}  // namespace kartix

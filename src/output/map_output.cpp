@@ -1,0 +1,99 @@
+#include "output/map_output.h"
+
+#include <cstdio>
+
+#include "engine/display_controls.h"
+#include "engine/redraw_map.h"
+
+namespace kartix {
+
+namespace {
+
+int TileSide(const MapState& s) { return 600 / s.size.reduction; }
+
+ImageView Picture(const MapState& s) { return ViewOf(s.canvas.Pixels(), s.size.width, s.size.height); }
+
+// The centre mark is never part of the output: unchecking it redraws.
+void CentreMarkOff(MapState& s) {
+  if (s.options.centre_mark) SetOption(s, Option::kCentreMark, false);
+}
+
+}  // namespace
+
+ImageView RenderOutputPicture(MapState& s, Progress& progress) {
+  const int w = TileSide(s), n = s.size.size_factor;
+  // Every redraw refines the latitude factor a little further, and in single
+  // precision it never settles (it swings between two values). Each tile
+  // starts from the same factor, so every tile's redraw is the same picture
+  // and the tiles join without a seam.
+  const float factor = s.view.latitude_factor, km_per_degree = s.view.km_per_degree;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      char text[64];
+      std::snprintf(text, sizeof text, "地図を描いています(%d/%d)", i * n + j + 1, n * n);
+      progress.Show(text);
+      s.controls.scroll_x = w * i;
+      s.controls.scroll_y = w * j;
+      s.view.latitude_factor = factor;
+      s.view.km_per_degree = km_per_degree;
+      RedrawMap(s);
+      // The tile's square of this redraw is already where the output needs
+      // it: the canvas holds the picture at its top left, so the canvas is
+      // the output bitmap and no copy is made.
+    }
+  return Picture(s);
+}
+
+void CopyMapToClipboard(MapState& s, Clipboard& clipboard, Progress& progress) {
+  CentreMarkOff(s);
+  // At n = 1 the picture on the screen is the output: no redraw.
+  const ImageView picture = s.size.size_factor == 1 ? Picture(s) : RenderOutputPicture(s, progress);
+  progress.Show("クリップボードにコピーしています");
+  clipboard.PutPicture(picture);
+  s.controls.clipboard_holds_map = true;
+  progress.Hide();
+}
+
+void ClearClipboard(MapState& s, Clipboard& clipboard) {
+  clipboard.Clear();
+  s.controls.clipboard_holds_map = false;
+}
+
+std::optional<std::filesystem::path> ChooseImageFile(MapState& s, UserDialogs& dialogs,
+                                                     const std::filesystem::path& folder) {
+  CentreMarkOff(s);
+  const auto chosen = dialogs.ChooseSaveFile(SaveFilter(s.controls.image_format), folder.string());
+  if (!chosen || chosen->empty()) return std::nullopt;
+  std::filesystem::path path = *chosen;
+  if (!path.has_extension()) path += std::string(ExtensionOf(s.controls.image_format));
+  return path;
+}
+
+std::string WriteMapImage(MapState& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
+  CentreMarkOff(s);
+  const ImageView picture = RenderOutputPicture(s, progress);
+  progress.Show("ファイルに保存しています");
+  std::string error = WriteImage(path, picture, format);
+  progress.Hide();
+  return error;
+}
+
+std::string SaveHint(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::kJpeg: return "地図画像をJPEGファイルに保存";
+    case ImageFormat::kBmp: return "地図画像をBMPファイルに保存";
+    case ImageFormat::kPng: break;
+  }
+  return "地図画像をPNGファイルに保存";
+}
+
+std::string SaveFilter(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::kJpeg: return "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|すべて(*.*)|*.*";
+    case ImageFormat::kBmp: return "ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*";
+    case ImageFormat::kPng: break;
+  }
+  return "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*";
+}
+
+}  // namespace kartix

@@ -1,0 +1,125 @@
+#include "output/map_output.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <tuple>
+
+#include "app/start.h"
+#include "engine/redraw_map.h"
+#include "engine/test_face.h"
+#include "output/map_size.h"
+#include "scripted_ports.h"
+
+namespace kartix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MapOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(StartRun(s_, 2, KARTIX_DATA, OpenTestFace(), progress_), "");
+    dir_ = fs::temp_directory_path() /
+           ("kartix-output-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    progress_.shown.clear();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  MapState s_;
+  ScriptedProgress progress_;
+  ScriptedDialogs dialogs_;
+  ScriptedClipboard clipboard_;
+  fs::path dir_;
+};
+
+TEST_F(MapOutputTest, CopyAt600TakesThePictureWithoutARedraw) {
+  const int redraws = s_.renderer.redraw_count;
+  CopyMapToClipboard(s_, clipboard_, progress_);
+  EXPECT_EQ(s_.renderer.redraw_count, redraws);
+  EXPECT_EQ(clipboard_.pictures, 1);
+  EXPECT_TRUE(s_.controls.clipboard_holds_map);
+  EXPECT_FALSE(progress_.visible);
+  ClearClipboard(s_, clipboard_);
+  EXPECT_FALSE(s_.controls.clipboard_holds_map);
+  dialogs_.answers = {Answer::kYes};
+  EXPECT_TRUE(RunExitSequence(s_, dialogs_, clipboard_));
+  EXPECT_EQ(dialogs_.asked.size(), 1u);  // only "終了してもよろしいですか?"
+}
+
+TEST_F(MapOutputTest, TilesAreRenderedColumnByColumnWithTheirProgress) {
+  SetMapSize(s_, 2, progress_);  // 2400 pixels with M = 4
+  s_.options.centre_mark = true;
+  progress_.shown.clear();
+  CopyMapToClipboard(s_, clipboard_, progress_);
+  ASSERT_EQ(progress_.shown.size(), 17u);
+  EXPECT_EQ(progress_.shown.front(), "地図を描いています(1/16)");
+  EXPECT_EQ(progress_.shown[15], "地図を描いています(16/16)");
+  EXPECT_EQ(progress_.shown.back(), "クリップボードにコピーしています");
+  EXPECT_FALSE(s_.options.centre_mark);  // switched off, and stays off
+  EXPECT_EQ(s_.controls.scroll_x, 1800);
+  EXPECT_EQ(s_.controls.scroll_y, 1800);
+}
+
+TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
+  for (auto [n_item, d, side] : {std::tuple{0, 5, 120}, std::tuple{1, 2, 600}, std::tuple{2, 1, 2400}}) {
+    SetReduction(s_, d, progress_);
+    SetMapSize(s_, n_item, progress_);
+    const ViewWindow before = s_.view;
+    const ImageView picture = RenderOutputPicture(s_, progress_);
+    ASSERT_EQ(picture.width, side);
+    ASSERT_EQ(picture.height, side);
+    // Every tile starts from the same latitude factor: one picture, no seams.
+    MapState single;
+    PrepareMapState(single, 4, OpenTestFace());
+    single.store = s_.store;
+    ApplyMapSize(single, s_.size.size_factor, s_.size.reduction);
+    single.view = before;
+    RedrawMap(single);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) ASSERT_EQ(picture.Row(y)[x], single.canvas.Pixels().At(x, y)) << side;
+  }
+}
+
+TEST_F(MapOutputTest, SaveAppendsTheFormatsExtensionAndWritesItsFormat) {
+  s_.controls.image_format = ImageFormat::kJpeg;
+  dialogs_.files = {(dir_ / "map").string(), (dir_ / "map.txt").string(), std::nullopt};
+  const auto first = ChooseImageFile(s_, dialogs_, dir_);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->filename(), "map.jpg");
+  EXPECT_EQ(dialogs_.filters[0], "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|すべて(*.*)|*.*");
+  const auto second = ChooseImageFile(s_, dialogs_, dir_);
+  EXPECT_EQ(second->filename(), "map.txt");
+  EXPECT_EQ(WriteMapImage(s_, *second, ImageFormat::kJpeg, progress_), "");
+  std::ifstream in(*second, std::ios::binary);
+  unsigned char magic[2] = {};
+  in.read(reinterpret_cast<char*>(magic), 2);
+  EXPECT_EQ(magic[0], 0xFF);  // JPEG data under a .txt name
+  EXPECT_EQ(magic[1], 0xD8);
+  EXPECT_FALSE(ChooseImageFile(s_, dialogs_, dir_));  // cancelled
+  // Saving at n = 1 still redraws once, with 1/1.
+  progress_.shown.clear();
+  const int redraws = s_.renderer.redraw_count;
+  EXPECT_EQ(WriteMapImage(s_, dir_ / "a.png", ImageFormat::kPng, progress_), "");
+  EXPECT_EQ(s_.renderer.redraw_count, redraws + 1);
+  EXPECT_EQ(progress_.shown.front(), "地図を描いています(1/1)");
+  EXPECT_EQ(progress_.shown.back(), "ファイルに保存しています");
+  EXPECT_FALSE(progress_.visible);
+}
+
+TEST_F(MapOutputTest, AFailedSaveNamesTheFileAndHidesTheProgress) {
+  const std::string error = WriteMapImage(s_, dir_ / "missing" / "map.png", ImageFormat::kPng, progress_);
+  EXPECT_NE(error.find("map.png"), std::string::npos);
+  EXPECT_FALSE(progress_.visible);
+}
+
+TEST(SaveHints, ByFormat) {
+  EXPECT_EQ(SaveHint(ImageFormat::kPng), "地図画像をPNGファイルに保存");
+  EXPECT_EQ(SaveHint(ImageFormat::kBmp), "地図画像をBMPファイルに保存");
+  EXPECT_EQ(SaveFilter(ImageFormat::kPng), "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*");
+}
+
+}  // namespace
+}  // namespace kartix
