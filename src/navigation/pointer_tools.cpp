@@ -33,6 +33,13 @@ void DrawDragBox(MapState& s) {
   c.SetBrushStyle(brush);
 }
 
+// Erases the box where it is and takes the scale bar to the pointer.
+void MoveScaleBarTo(MapState& s, int x, int y) {
+  DrawDragBox(s);
+  s.scale_bar.x = x;
+  s.scale_bar.y = y;
+}
+
 void ShowScaleBarPosition(MapState& s) {
   s.constants.Set(Constant::kScaleBarX, std::to_string(s.scale_bar.x));
   s.constants.Set(Constant::kScaleBarY, std::to_string(s.scale_bar.y));
@@ -113,9 +120,7 @@ void PointerPress(MapState& s, int x, int y) {
 void PointerMove(MapState& s, int x, int y) {
   PointerState& p = s.pointer;
   if (p.scale_bar_drag) {
-    DrawDragBox(s);
-    s.scale_bar.x = x;
-    s.scale_bar.y = y;
+    MoveScaleBarTo(s, x, y);
     DrawDragBox(s);
     return;
   }
@@ -139,9 +144,7 @@ void PointerMove(MapState& s, int x, int y) {
 void PointerRelease(MapState& s, int x, int y) {
   PointerState& p = s.pointer;
   if (p.scale_bar_drag) {
-    DrawDragBox(s);
-    s.scale_bar.x = x;
-    s.scale_bar.y = y;
+    MoveScaleBarTo(s, x, y);
     ShowScaleBarPosition(s);
     s.canvas.SetPenMode(PenMode::kCopy);
     RedrawMap(s);

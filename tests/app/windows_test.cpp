@@ -23,11 +23,11 @@ namespace {
 
 // The main window with its companion windows and scripted ports.
 struct Program {
-  explicit Program(int magnification_item) {
+  explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     form1 = std::make_unique<TForm1>(state);
     windows = {&start, &usage, &message, &about, &progress_window, &constants};
     form1->Connect(ports, windows);
-    started = form1->Start(magnification_item, KARTIX_DATA);
+    started = form1->Start(magnification_item, data_folder);
   }
   MapState state;
   TForm7 start;
@@ -271,24 +271,11 @@ class WindowsTest : public QObject {
   }
 
   void missingDataEndsCleanlyWithAMessage() {
-    MapState state;
-    TForm1 form1(state);
-    TForm7 start;
-    TForm2 usage;
-    TForm3 message;
-    TAboutBox about;
-    TProcess progress_window;
-    TMapData constants;
-    ScriptedDialogs dialogs;
-    ScriptedClipboard clipboard;
-    ScriptedShell shell;
-    ScriptedProgress progress;
-    Ports ports{dialogs, clipboard, shell, progress};
-    form1.Connect(ports, {&start, &usage, &message, &about, &progress_window, &constants});
-    QVERIFY(!form1.Start(2, "/no/such/folder"));
-    QCOMPARE(dialogs.asked.size(), size_t{1});
-    QVERIFY(QString::fromStdString(dialogs.asked[0]).contains("islands.bin"));
-    QVERIFY(!form1.isVisible());
+    Program p(2, "/no/such/folder");
+    QVERIFY(!p.started);
+    QCOMPARE(p.dialogs.asked.size(), size_t{1});
+    QVERIFY(QString::fromStdString(p.dialogs.asked[0]).contains("islands.bin"));
+    QVERIFY(!p.form1->isVisible());
   }
 };
 
