@@ -128,9 +128,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      // The registered name, without the arguments the library appends.
-      const std::string name = r.benchmark_name();
-      times_[name.substr(0, name.find('/', name.find('/') + 1))] = r.GetAdjustedRealTime();
+      // With --benchmark_repetitions the ratios use the medians, which a
+      // noisy machine disturbs least.
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      // The registered name, without the arguments and aggregate the library appends.
+      const std::string name = r.run_name.function_name;
+      times_[name] = r.GetAdjustedRealTime();
     }
   }
   void PrintRatios() const {

@@ -25,6 +25,7 @@ void MapCanvas::FillRect(Rect r) {
   const int x0 = std::max(r.left, 0), x1 = std::min(r.right, Width());
   const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, Height());
   if (x0 >= x1) return;
+  if (x0 == 0 && y0 == 0 && x1 == Width() && y1 == Height()) return raster_.Fill(brush_colour_);
   for (int y = y0; y < y1; ++y) Span(y, x0, x1, brush_colour_);
 }
 

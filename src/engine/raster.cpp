@@ -1,6 +1,11 @@
 #include "engine/raster.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kartix {
 
@@ -9,7 +14,30 @@ Raster::Raster(int width, int height, Colour fill)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
 
-void Raster::Fill(Colour c) { std::fill(pixels_.begin(), pixels_.end(), ToPixel(c)); }
+namespace {
+
+// A raster of a large map is bigger than the caches, and every redraw begins
+// by filling it whole. Streaming stores write it without first reading each
+// line into the cache, which makes that fill about twice as fast.
+void StreamFill(Pixel* begin, Pixel* end, Pixel value) {
+#if defined(__SSE2__)
+  while (begin < end && reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) *begin++ = value;
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  for (; end - begin >= 4; begin += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(begin), v);
+  _mm_sfence();
+#endif
+  std::fill(begin, end, value);
+}
+
+}  // namespace
+
+void Raster::Fill(Colour c) {
+  constexpr std::size_t kLargeFill = std::size_t{1} << 20;  // pixels
+  if (pixels_.size() >= kLargeFill)
+    StreamFill(pixels_.data(), pixels_.data() + pixels_.size(), ToPixel(c));
+  else
+    std::fill(pixels_.begin(), pixels_.end(), ToPixel(c));
+}
 
 void CopyRect(Raster& dst, Rect d, const Raster& src, Rect s) {
   const int dw = d.Width(), dh = d.Height();
