@@ -181,10 +181,15 @@ class Redraw {
   }
 
   // Returns whether the converted points' bounding box touches the raster.
+  // Points that land on the pixel of the point before them are dropped: the
+  // edge between them is empty, so the picture is the same, and at small
+  // sizes most coastline points do so.
   bool Convert(std::span<const MapPoint> points) {
     std::vector<PixelPoint>& out = s_.renderer.scratch;
     out.resize(points.size());
-    return mapping_.ToPixels(points, out.data(), canvas_.Width(), canvas_.Height());
+    const bool touches = mapping_.ToPixels(points, out.data(), canvas_.Width(), canvas_.Height());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return touches;
   }
 
   MapState& s_;

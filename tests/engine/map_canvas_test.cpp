@@ -101,6 +101,30 @@ TEST(MapCanvas, PolygonFillsThenOutlinesAndAClearBrushOnlyOutlines) {
   EXPECT_EQ(Picture(d)[1], "k...k.");
 }
 
+// Redraws drop points that repeat the pixel before them; the picture must not
+// change for any pen.
+TEST(MapCanvas, RepeatedPointsLeaveThePolygonAsItWas) {
+  const std::vector<PixelPoint> shape = {{1, 1}, {9, 2}, {10, 8}, {5, 6}, {2, 9}};
+  const std::vector<PixelPoint> repeated = {{1, 1}, {1, 1}, {9, 2}, {10, 8}, {10, 8}, {10, 8},
+                                            {5, 6}, {2, 9}, {2, 9}, {1, 1}};
+  const PenStyle styles[] = {PenStyle::kSolid, PenStyle::kDotted};
+  const PenMode modes[] = {PenMode::kCopy, PenMode::kXor};
+  for (PenStyle style : styles)
+    for (PenMode mode : modes) {
+      std::vector<std::string> pictures[2];
+      for (int k = 0; k < 2; ++k) {
+        MapCanvas c = White(12, 11);
+        c.SetPenColour(kBlue);
+        c.SetBrushColour(kRed);
+        c.SetPenStyle(style);
+        c.SetPenMode(mode);
+        c.Polygon(k == 0 ? shape : repeated);
+        pictures[k] = Picture(c);
+      }
+      EXPECT_EQ(pictures[0], pictures[1]) << static_cast<int>(style) << " " << static_cast<int>(mode);
+    }
+}
+
 TEST(MapCanvas, RectangleOutlinesItsBorderPixelsAndFillsInside) {
   MapCanvas c = White(6, 5);
   c.SetPenColour(kBlack);
