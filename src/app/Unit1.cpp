@@ -181,18 +181,15 @@ void TForm1::Refresh() {
     const QSignalBlocker block(RGSize);
     RGSize->button(c.size_item)->setChecked(true);
   }
-  for (int i = 0; i < 3; ++i) {
-    const QSignalBlocker block(ReductionItems[i]);
-    ReductionItems[i]->setChecked(kartix::kReductions[i] == state_.size.reduction);
-  }
   const kartix::NavigationState& n = state_.navigation;
   BtnCenter->setEnabled(!n.centre_mode);
   Button3->setText(n.whole_area_next ? "全域" : "標準範囲");
   Button3->setToolTip(n.whole_area_next ? "日本全域を表示" : "標準範囲を表示");
-  const int zoom_steps[] = {25000, 50000, 100000}, move_steps[] = {2500, 5000, 10000};
+  // The menus act on triggered, which checking an item here does not send.
   for (int i = 0; i < 3; ++i) {
-    ZoomSteps[i]->setChecked(zoom_steps[i] == n.zoom_step);
-    MoveSteps[i]->setChecked(move_steps[i] == n.move_step);
+    ReductionItems[i]->setChecked(kartix::kReductions[i] == state_.size.reduction);
+    ZoomSteps[i]->setChecked(kartix::kZoomSteps[i] == n.zoom_step);
+    MoveSteps[i]->setChecked(kartix::kMoveSteps[i] == n.move_step);
     Formats[i]->setChecked(static_cast<int>(state_.controls.image_format) == i);
   }
   BtnSave->setToolTip(QString::fromStdString(kartix::SaveHint(state_.controls.image_format)));

@@ -134,4 +134,3 @@ class TForm1 : public QMainWindow {
   std::filesystem::path startup_folder_;
   QPixmap emblem_;
 };
-

@@ -1,7 +1,6 @@
 // The main window's handlers for moving around the map, the pointer on the
 // picture, and getting the map out.
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include "app/Unit1.h"

@@ -195,20 +195,13 @@ void TForm1::BuildMenus() {
   ClipboardClear1 = edit->addAction("ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ", this, &TForm1::ClipboardClearClick);
   const char* const zoom_steps[3] = {"小   　25000", "標準　50000", "大　　100000"};
   radio_menu(edit->addMenu("縮尺ｽﾃｯﾌﾟ"), zoom_steps, ZoomSteps,
-             [this](int i) { ZoomStepClick(i == 0 ? 25000 : i == 1 ? 50000 : 100000); });
+             [this](int i) { ZoomStepClick(kartix::kZoomSteps[i]); });
   const char* const move_steps[3] = {"極小 　　2500", "小　　　　5000", "標準　 10000"};
   radio_menu(edit->addMenu("移動ｽﾃｯﾌﾟ"), move_steps, MoveSteps,
-             [this](int i) { MoveStepClick(i == 0 ? 2500 : i == 1 ? 5000 : 10000); });
-  QMenu* reduction = edit->addMenu("縮小ｻｲｽﾞ");
-  auto* reductions = new QActionGroup(this);
-  const char* captions[] = {"1/1　標準　", "1/2", "1/5"};
-  for (int i = 0; i < 3; ++i) {
-    ReductionItems[i] = reduction->addAction(captions[i]);
-    ReductionItems[i]->setCheckable(true);
-    reductions->addAction(ReductionItems[i]);
-    connect(ReductionItems[i], &QAction::triggered, this, [this, i] { ReductionClick(kartix::kReductions[i]); });
-  }
-  ReductionItems[0]->setChecked(true);
+             [this](int i) { MoveStepClick(kartix::kMoveSteps[i]); });
+  const char* const reductions[3] = {"1/1　標準　", "1/2", "1/5"};
+  radio_menu(edit->addMenu("縮小ｻｲｽﾞ"), reductions, ReductionItems,
+             [this](int i) { ReductionClick(kartix::kReductions[i]); });
 
   QMenu* view = menuBar()->addMenu("表示");
   N3 = view->addAction("標準範囲", this, &TForm1::N3Click);

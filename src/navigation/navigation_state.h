@@ -21,6 +21,10 @@ struct Spinner {
   }
 };
 
+// The choices of the 縮尺ｽﾃｯﾌﾟ and 移動ｽﾃｯﾌﾟ menus, in map units.
+inline constexpr int kZoomSteps[3] = {25000, 50000, 100000};
+inline constexpr int kMoveSteps[3] = {2500, 5000, 10000};
+
 struct NavigationState {
   int move_step = 10000;
   int zoom_step = 50000;

@@ -64,24 +64,27 @@ std::string WheelTurn(MapState& state, bool shift, bool ctrl, int delta) {
   return ZoomView(state, !forward);
 }
 
-void SetStandardRange(MapState& state) {
-  SetRange(state.view, kStandardRange);
+namespace {
+
+// A preset range, its width shown, and the map drawn.
+void ShowPreset(MapState& state, Range range, bool whole_area_next) {
+  SetRange(state.view, range);
   state.width_text = std::to_string(state.view.width);
   RedrawMap(state);
-  state.navigation.whole_area_next = true;
+  state.navigation.whole_area_next = whole_area_next;
 }
+
+}  // namespace
+
+void SetStandardRange(MapState& state) { ShowPreset(state, kStandardRange, true); }
 
 void ToggleWholeArea(MapState& state, Progress& progress) {
   if (state.controls.size_item != 0) SetMapSize(state, 0, progress);
   if (state.options.four_islands_only) SetOption(state, Option::kFourIslandsOnly, false);
-  if (!state.navigation.whole_area_next) {
+  if (state.navigation.whole_area_next)
+    ShowPreset(state, kWholeArea, false);
+  else
     SetStandardRange(state);
-    return;
-  }
-  SetRange(state.view, kWholeArea);
-  state.width_text = std::to_string(state.view.width);
-  RedrawMap(state);
-  state.navigation.whole_area_next = false;
 }
 
 void ShowWholeArea(MapState& state, Progress& progress) {

@@ -1,6 +1,5 @@
 // kartix-render end to end, on the shipped map data.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/start.h"
+#include "decode_png.h"
 #include "engine/display_controls.h"
 #include "output/map_output.h"
 #include "output/map_size.h"
@@ -128,16 +128,8 @@ TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
   const RunResult r = Render("--size 1200 --borders --graticule --scale-bar --centre --redraws 7 -o " +
                              (dir_ / "cli.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
-  auto decode = [](const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
-    EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
-    return pixels;
-  };
-  const auto window = decode(dir_ / "window.png"), cli = decode(dir_ / "cli.png");
+  int w = 0, h = 0;
+  const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   ASSERT_EQ(window.size(), 1200u * 1200 * 3);
   EXPECT_TRUE(window == cli);
 }

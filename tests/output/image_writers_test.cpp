@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <png.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,8 @@
 #include <fstream>
 #include <random>
 #include <vector>
+
+#include "decode_png.h"
 
 namespace kartix {
 namespace {
@@ -48,14 +49,7 @@ class ImageWritersTest : public ::testing::Test {
 
 // Decodes with libpng into 0x00BBGGRR colours.
 std::vector<Colour> DecodePng(const fs::path& path, int& w, int& h) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  EXPECT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-  EXPECT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  w = image.width;
-  h = image.height;
+  const std::vector<unsigned char> rgb = DecodePngRgb(path, w, h);
   std::vector<Colour> out;
   for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) out.push_back(rgb[i] | rgb[i + 1] << 8 | rgb[i + 2] << 16);
   return out;
