@@ -1,0 +1,46 @@
+// A map drawn as the program draws it after start-up, for tests that look at
+// whole pictures: the real map data, a size, a range, options and a number
+// of redraws.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/map_loader.h"
+#include "engine/map_state.h"
+#include "engine/redraw_map.h"
+#include "engine/test_face.h"
+#include "output/image_writers.h"
+#include "output/map_size.h"
+
+namespace kartix {
+
+struct PictureRequest {
+  int max_magnification = 4;
+  int side = 600;
+  Range range = kStandardRange;
+  int redraws = 2;
+  DisplayOptions options;
+};
+
+class PictureSession {
+ public:
+  explicit PictureSession(const PictureRequest& r) {
+    PrepareMapState(state_, r.max_magnification, OpenTestFace());
+    ok_ = LoadMapStore(KARTIX_DATA, state_.store).Ok();
+    const auto choice = SizeChoiceFor(r.side, r.max_magnification);
+    ok_ = ok_ && choice.has_value();
+    if (!ok_) return;
+    ApplyMapSize(state_, choice->size_factor, choice->reduction);
+    state_.options = r.options;
+    SetRange(state_.view, r.range);
+    for (int i = 0; i < r.redraws; ++i) RedrawMap(state_);
+  }
+  bool Ok() const { return ok_; }
+  ImageView View() const { return ViewOf(state_.canvas.Pixels(), state_.size.width, state_.size.height); }
+
+ private:
+  MapState state_;
+  bool ok_ = false;
+};
+
+}  // namespace kartix

@@ -1,0 +1,145 @@
+// Whole pictures pinned by a digest of their pixels: one row per render of
+// the real map. Any change of a picture shows here, whichever code moved.
+//
+//   KARTIX_PICTURES=regenerate  rewrites tests/render/pictures.txt from the
+//                               pictures drawn now (look at them first)
+//   KARTIX_PICTURES_PNG=DIR     writes each picture to DIR/<name>.png
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "output/image_writers.h"
+#include "picture_session.h"
+
+namespace kartix {
+namespace {
+
+struct PictureCase {
+  const char* name;
+  int max_magnification;
+  int side;  // picture side in pixels
+  Range range;
+  int redraws;
+  std::function<void(DisplayOptions&)> options;
+};
+
+void Defaults(DisplayOptions&) {}
+
+const PictureCase kCases[] = {
+    // The ranges.
+    {"standard", 4, 600, kStandardRange, 2, Defaults},
+    {"whole_area", 4, 600, kWholeArea, 2, Defaults},
+    {"kanto_45km", 4, 600, {3945000, 5320000, 50000}, 2, [](DisplayOptions& o) { o.borders = true; }},
+    // Every display option.
+    {"every_option", 4, 600, kStandardRange, 2,
+     [](DisplayOptions& o) {
+       o.borders = o.graticule = o.one_degree = o.scale_bar = o.centre_mark = true;
+     }},
+    {"four_islands_no_lakes", 4, 600, kStandardRange, 2,
+     [](DisplayOptions& o) {
+       o.four_islands_only = o.borders = true;
+       o.lakes = false;
+     }},
+    {"no_small_islands_no_credit", 4, 600, kWholeArea, 2,
+     [](DisplayOptions& o) { o.small_islands = o.data_credit = false; }},
+    // Dotted borders: the first redraw draws the coast over them again.
+    {"dotted_first_redraw", 4, 600, kStandardRange, 1, [](DisplayOptions& o) { o.borders = o.dotted = true; }},
+    {"dotted_later_redraw", 4, 600, kStandardRange, 3, [](DisplayOptions& o) { o.borders = o.dotted = true; }},
+    // Each reduction and size.
+    {"reduced_half_300", 4, 300, kStandardRange, 2,
+     [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
+    {"reduced_fifth_120", 4, 120, kStandardRange, 2,
+     [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
+    {"size_1200", 2, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = o.graticule = true; }},
+    {"size_2400", 4, 2400, kStandardRange, 2, [](DisplayOptions& o) { o.borders = o.scale_bar = true; }},
+    {"size_3000", 5, 3000, kWholeArea, 2, [](DisplayOptions& o) { o.borders = o.graticule = true; }},
+    // Other colours.
+    {"colours", 4, 600, kStandardRange, 2,
+     [](DisplayOptions& o) {
+       o.water = 0x00FF0000;
+       o.land = 0x0000FFFF;
+       o.coast = 0x000000FF;
+       o.border = 0x00008000;
+       o.borders = o.graticule = o.scale_bar = true;
+     }},
+};
+
+// FNV-1a over the picture's colours, row by row.
+std::uint64_t Digest(ImageView picture) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Colour c = ToColour(picture.Row(y)[x]);
+      for (int b = 0; b < 3; ++b) {
+        h ^= (c >> (8 * b)) & 0xFF;
+        h *= 1099511628211ull;
+      }
+    }
+  return h;
+}
+
+std::string Hex(std::uint64_t v) {
+  char buf[20];
+  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+  return buf;
+}
+
+const char* const kTableFile = KARTIX_SOURCE_DIR "/tests/render/pictures.txt";
+
+std::map<std::string, std::string> ReadTable() {
+  std::map<std::string, std::string> table;
+  std::ifstream in(kTableFile);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    std::string name, digest;
+    if (line.empty() || line[0] == '#' || !(fields >> name >> digest)) continue;
+    table[name] = digest;
+  }
+  return table;
+}
+
+bool Regenerating() {
+  const char* v = std::getenv("KARTIX_PICTURES");
+  return v && std::string(v) == "regenerate";
+}
+
+TEST(PictureTable, EveryPictureMatchesItsDigest) {
+  const std::map<std::string, std::string> table = ReadTable();
+  const char* png_folder = std::getenv("KARTIX_PICTURES_PNG");
+  std::ostringstream regenerated;
+  regenerated << "# name digest: written by KARTIX_PICTURES=regenerate (tests/render/picture_table_test.cpp)\n";
+  for (const PictureCase& c : kCases) {
+    PictureRequest request{c.max_magnification, c.side, c.range, c.redraws, {}};
+    c.options(request.options);
+    PictureSession picture(request);
+    ASSERT_TRUE(picture.Ok()) << c.name;
+    const ImageView view = picture.View();
+    ASSERT_EQ(view.width, c.side) << c.name;
+    const std::string digest = Hex(Digest(view));
+    regenerated << c.name << ' ' << digest << '\n';
+    if (png_folder) {
+      const std::string error = WritePng(std::string(png_folder) + "/" + c.name + ".png", view);
+      EXPECT_EQ(error, "") << c.name;
+    }
+    if (Regenerating()) continue;
+    const auto row = table.find(c.name);
+    if (row == table.end()) {
+      ADD_FAILURE() << c.name << " has no row in " << kTableFile << " (run with KARTIX_PICTURES=regenerate)";
+      continue;
+    }
+    EXPECT_EQ(digest, row->second) << c.name << ": the picture changed; write it with KARTIX_PICTURES_PNG=DIR "
+                                   << "and look at it before regenerating the table";
+  }
+  if (Regenerating()) {
+    std::ofstream(kTableFile) << regenerated.str();
+    std::printf("rewrote %s\n", kTableFile);
+  }
+}
+
+}  // namespace
+}  // namespace kartix
