@@ -11,18 +11,18 @@
 
 #include "engine/flood_fill.h"
 #include "engine/map_loader.h"
-#include "engine/redraw_map.h"
+#include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 
 namespace kartix {
 namespace {
 
 // One prepared map state per maximum magnification, with the real data.
-MapState& State(int m, int n) {
-  static std::map<int, MapState> states;
-  MapState& s = states[m];
+Session& State(int m, int n) {
+  static std::map<int, Session> states;
+  Session& s = states[m];
   if (!s.face) {
     std::string error;
     auto face = TextFace::OpenMapFace(error);
@@ -30,7 +30,7 @@ MapState& State(int m, int n) {
       std::fprintf(stderr, "%s\n", error.c_str());
       std::exit(1);
     }
-    PrepareMapState(s, m, std::move(face));
+    PrepareSession(s, m, std::move(face));
     const LoadReport report = LoadMapStore(KARTIX_DATA, s.store);
     if (!report.Ok()) {
       std::fprintf(stderr, "%s\n", report.problems.front().c_str());
@@ -44,7 +44,7 @@ MapState& State(int m, int n) {
 }
 
 void BM_FillFloor(benchmark::State& st) {
-  MapState& s = State(static_cast<int>(st.range(0)), 1);
+  Session& s = State(static_cast<int>(st.range(0)), 1);
   MapCanvas& c = s.canvas;
   for (auto _ : st) {
     c.SetBrushColour(0x00FFFF00);
@@ -54,7 +54,7 @@ void BM_FillFloor(benchmark::State& st) {
 }
 
 void BM_RedrawMap(benchmark::State& st) {
-  MapState& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  Session& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
   for (auto _ : st) {
     RedrawMap(s);
     benchmark::ClobberMemory();
@@ -62,7 +62,7 @@ void BM_RedrawMap(benchmark::State& st) {
 }
 
 void BM_Write(benchmark::State& st) {
-  MapState& s = State(5, 5);
+  Session& s = State(5, 5);
   RedrawMap(s);
   const auto format = static_cast<ImageFormat>(st.range(0));
   const std::filesystem::path path =
@@ -82,7 +82,7 @@ class NoProgress : public Progress {
 
 // 保存 of a 3000-pixel PNG: 25 tile redraws, the tile copies and the file.
 void BM_Save(benchmark::State& st) {
-  MapState& s = State(5, 5);
+  Session& s = State(5, 5);
   NoProgress progress;
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "kartix-bench-save.png";
   for (auto _ : st) {
@@ -100,7 +100,7 @@ void BM_LoadMapStore(benchmark::State& st) {
 }
 
 void BM_FloodFillSea(benchmark::State& st) {
-  MapState& s = State(5, 5);
+  Session& s = State(5, 5);
   RedrawMap(s);
   Raster picture = s.canvas.Pixels();
   for (auto _ : st) {

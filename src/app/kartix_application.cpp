@@ -3,21 +3,22 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit5.h"
-#include "app/Unit6.h"
-#include "app/Unit7.h"
-#include "engine/Umapdata.h"
-#include "engine/data_folder.h"
+#include "app/about_box.h"
+#include "app/map_constants_window.h"
+#include "app/message_window.h"
+#include "app/program_identity.h"
+#include "app/progress_window.h"
+#include "app/start_dialog.h"
+#include "app/usage_window.h"
+#include "engine/installed_files.h"
 
 // The pictures and the usage text, compiled into the ui library.
 static void LoadResources() { Q_INIT_RESOURCE(kartix); }
 
 KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc, argv) {
   LoadResources();
-  setApplicationName("Kartix 6.0");
-  setApplicationDisplayName("Kartix 6.0");
+  // The name only: a display name would be appended to every window title.
+  setApplicationName(identity::kApplicationTitle);
   setQuitOnLastWindowClosed(false);  // the start dialog's closing ends the program
   // Qt's own buttons and dialogs in Japanese.
   if (qt_japanese_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -26,27 +27,27 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   font.setPointSize(9);
   setFont(font);
 
-  windows.start = new TForm7;
-  form1 = new TForm1(state);
-  windows.usage = new TForm2;
-  windows.message = new TForm3;
-  windows.about = new TAboutBox(form1);
-  windows.progress = new TProcess;
-  windows.constants = new TMapData;
+  windows.start = new StartDialog;
+  mainWindow = new MainWindow(session);
+  windows.usage = new UsageWindow;
+  windows.message = new MessageWindow;
+  windows.about = new AboutBox(mainWindow);
+  windows.progress = new ProgressWindow;
+  windows.constants = new MapConstantsWindow;
 
-  dialogs_ = std::make_unique<kartix::QtUserDialogs>(form1);
+  dialogs_ = std::make_unique<kartix::QtUserDialogs>(mainWindow);
   progress_ = std::make_unique<kartix::QtProgress>(*windows.progress);
   ports_ = std::make_unique<kartix::Ports>(kartix::Ports{*dialogs_, clipboard_, shell_, *progress_});
-  form1->Connect(*ports_, windows);
+  mainWindow->connectTo(*ports_, windows);
 
-  windows.start->OnStart = [this](int item) {
-    if (!form1->Start(item, kartix::FindDataFolder())) {
+  windows.start->startRequested = [this](int item) {
+    if (!mainWindow->start(item, kartix::FindDataFolder())) {
       windows.start->close();  // the map data cannot be used: a clean exit
       return;
     }
     windows.start->hide();
   };
-  windows.start->OnExit = [this] { return form1->ExitSequence(); };
+  windows.start->exitRequested = [this] { return mainWindow->askToExit(); };
 }
 
 KartixApplication::~KartixApplication() {
@@ -54,11 +55,11 @@ KartixApplication::~KartixApplication() {
   delete windows.progress;
   delete windows.message;
   delete windows.usage;
-  delete form1;  // owns the about box
+  delete mainWindow;  // owns the about box
   delete windows.start;
 }
 
-int KartixApplication::Run() {
+int KartixApplication::run() {
   windows.start->show();
   return exec();
 }

@@ -6,23 +6,23 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/main_window.h"
 #include "app/qt_ports.h"
-#include "engine/map_state.h"
+#include "session/session.h"
 
 class KartixApplication : public QApplication {
  public:
   KartixApplication(int& argc, char** argv);
   ~KartixApplication() override;
-  int Run();
+  int run();
 
   // An error escaping an event handler is shown in a message box; the
   // program goes on.
   bool notify(QObject* receiver, QEvent* event) override;
 
-  kartix::MapState state;
+  kartix::Session session;
   Windows windows;
-  TForm1* form1 = nullptr;
+  MainWindow* mainWindow = nullptr;
 
  private:
   QTranslator qt_japanese_;

@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
   KartixApplication app(argc, argv);
-  return app.Run();
+  return app.run();
 }

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-void PictureView::Show(const kartix::Raster* raster, int width, int height) {
+void PictureView::showRaster(const kartix::Raster* raster, int width, int height) {
   raster_ = raster;
   setFixedSize(width, height);
   update();
@@ -42,6 +42,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event) {
 // Qt sends press, release, double click, release; the double click stands
 // for the second press, which the map also dispatches.
 void PictureView::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit doubleClicked();
+  const QPoint p = event->position().toPoint();
+  emit doubleClicked(p.x(), p.y());
   mousePressEvent(event);
 }

@@ -12,9 +12,9 @@ class PictureView : public QWidget {
   explicit PictureView(QWidget* parent = nullptr) : QWidget(parent) {}
   // Shows the top left width x height pixels of the raster (which must
   // outlive the view); the widget takes that size.
-  void Show(const kartix::Raster* raster, int width, int height);
+  void showRaster(const kartix::Raster* raster, int width, int height);
   // Shown shrunk to fit while no raster is given.
-  void SetPlaceholder(const QPixmap& pixmap) {
+  void setPlaceholder(const QPixmap& pixmap) {
     placeholder_ = pixmap;
     update();
   }
@@ -25,7 +25,7 @@ class PictureView : public QWidget {
   void pressed(int x, int y);
   void moved(int x, int y);
   void released(int x, int y);
-  void doubleClicked();
+  void doubleClicked(int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

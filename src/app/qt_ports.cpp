@@ -1,5 +1,7 @@
 #include "app/qt_ports.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
@@ -8,14 +10,22 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QUrl>
 
-#include "app/Unit6.h"
+#include "app/progress_window.h"
 
 namespace kartix {
 
+// The window a question belongs to, so that it appears centred over it:
+// the window the user is working in, else the map window once it is shown.
+QWidget* QtUserDialogs::Owner() const {
+  if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
+  return parent_ && parent_->isVisible() ? parent_ : nullptr;
+}
+
 Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
-  QMessageBox box(parent_);
+  QMessageBox box(Owner());
   box.setWindowTitle(QString::fromStdString(caption));
   box.setText(QString::fromStdString(text));
   box.setIcon(icon == Icon::kQuestion      ? QMessageBox::Question
@@ -39,7 +49,7 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
 
 std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
   const QColor initial(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF);
-  const QColor chosen = QColorDialog::getColor(initial, parent_);
+  const QColor chosen = QColorDialog::getColor(initial, Owner());
   if (!chosen.isValid()) return std::nullopt;
   return static_cast<Colour>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
 }
@@ -53,7 +63,7 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
     caption.replace("(*.*)", "(*)");
     filters << caption;
   }
-  QFileDialog dialog(parent_, QString(), QString::fromStdString(folder));
+  QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
   // The dialog adds the format's extension to a bare name before it checks
@@ -65,10 +75,21 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
   return dialog.selectedFiles().first().toStdString();
 }
 
+// The picture goes on the clipboard as PNG only, encoded once here. Offered
+// as an image, Qt would encode it again in a dozen formats for every program
+// that asks, and a clipboard manager asks for all of them when Kartix ends:
+// at 2400 pixels that kept the ending program alive for more than a second.
+// Every program that takes a pasted picture reads PNG.
 void QtClipboard::PutPicture(ImageView picture) {
   const QImage view(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
                     static_cast<qsizetype>(picture.stride * sizeof(Pixel)), QImage::Format_RGB32);
-  QGuiApplication::clipboard()->setImage(view.convertToFormat(QImage::Format_RGB888));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  view.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+  auto* data = new QMimeData;
+  data->setData("image/png", png);
+  QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
@@ -80,7 +101,7 @@ bool QtShell::Open(const std::string& path_or_address) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(text));
 }
 
-void QtProgress::Show(const std::string& text) { window_.ShowText(QString::fromStdString(text)); }
+void QtProgress::Show(const std::string& text) { window_.showText(QString::fromStdString(text)); }
 void QtProgress::Hide() { window_.hide(); }
 
 }  // namespace kartix

@@ -6,7 +6,7 @@
 
 #include "ports/ports.h"
 
-class TProcess;
+class ProgressWindow;
 
 namespace kartix {
 
@@ -18,6 +18,7 @@ class QtUserDialogs : public UserDialogs {
   std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder) override;
 
  private:
+  QWidget* Owner() const;
   QWidget* parent_;
 };
 
@@ -34,12 +35,12 @@ class QtShell : public Shell {
 
 class QtProgress : public Progress {
  public:
-  explicit QtProgress(TProcess& window) : window_(window) {}
+  explicit QtProgress(ProgressWindow& window) : window_(window) {}
   void Show(const std::string& text) override;
   void Hide() override;
 
  private:
-  TProcess& window_;
+  ProgressWindow& window_;
 };
 
 // Every port the windows use, handed to them together.

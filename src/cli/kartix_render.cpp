@@ -4,12 +4,12 @@
 #include <iostream>
 
 #include "cli/render_options.h"
-#include "engine/data_folder.h"
+#include "engine/installed_files.h"
 #include "engine/map_loader.h"
-#include "engine/redraw_map.h"
+#include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 
 using namespace kartix;
 
@@ -32,8 +32,8 @@ int Render(const RenderOptions& o) {
     std::cerr << "kartix-render: " << error << "\n";
     return kFailure;
   }
-  MapState state;
-  PrepareMapState(state, o.max_magnification, std::move(face));
+  Session state;
+  PrepareSession(state, o.max_magnification, std::move(face));
   const std::filesystem::path folder = o.data_folder.value_or(FindDataFolder());
   const LoadReport report = LoadMapStore(folder, state.store);
   if (!report.Ok()) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "output/map_size.h"
+#include "session/map_size.h"
 
 namespace kartix {
 

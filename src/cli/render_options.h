@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display_options.h"
+#include "render/display_options.h"
 #include "engine/view_window.h"
 #include "output/image_writers.h"
 

@@ -1,5 +1,7 @@
 #include "output/atomic_file.h"
 
+#include "output/write_failure.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -26,7 +28,7 @@ bool AtomicFile::Open(std::string& error) {
   std::string pattern = (dir / ("." + target_.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
-    error = std::strerror(errno);
+    error = FailureCause(errno);
     return false;
   }
   temp_ = pattern;
@@ -36,7 +38,7 @@ bool AtomicFile::Open(std::string& error) {
   ::fchmod(fd, 0666 & ~mask);
   stream_ = ::fdopen(fd, "wb");
   if (!stream_) {
-    error = std::strerror(errno);
+    error = FailureCause(errno);
     ::close(fd);
     return false;
   }
@@ -60,7 +62,7 @@ bool AtomicFile::Commit(std::string& error) {
     saved = errno;
   }
   if (!ok) {
-    error = std::strerror(saved);
+    error = FailureCause(saved);
     return false;
   }
   committed_ = true;

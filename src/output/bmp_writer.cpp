@@ -54,7 +54,7 @@ std::string WriteBmp(const std::filesystem::path& path, ImageView image) {
     }
     ok = std::fwrite(row.data(), 1, row.size(), file.Stream()) == row.size();
   }
-  if (!ok) return WriteFailure(path, std::strerror(errno));
+  if (!ok) return WriteFailure(path, FailureCause(errno));
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};
 }

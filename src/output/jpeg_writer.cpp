@@ -63,8 +63,8 @@ std::string WriteJpeg(const std::filesystem::path& path, ImageView image) {
   if (!file.Open(error)) return WriteFailure(path, error);
   JpegErrors errors;
   if (!Encode(file.Stream(), image, errors))
-    return WriteFailure(path, std::ferror(file.Stream()) ? std::strerror(errno) : errors.message);
-  if (std::ferror(file.Stream())) return WriteFailure(path, std::strerror(errno));
+    return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
+  if (std::ferror(file.Stream())) return WriteFailure(path, FailureCause(errno));
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};
 }

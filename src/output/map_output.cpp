@@ -2,25 +2,26 @@
 
 #include <cstdio>
 
-#include "engine/display_controls.h"
-#include "engine/redraw_map.h"
+#include "output/image_writers.h"
+#include "session/display_controls.h"
+#include "session/redraw.h"
 
 namespace kartix {
 
 namespace {
 
-int TileSide(const MapState& s) { return 600 / s.size.reduction; }
+int TileSide(const Session& s) { return 600 / s.size.reduction; }
 
-ImageView Picture(const MapState& s) { return ViewOf(s.canvas.Pixels(), s.size.width, s.size.height); }
+ImageView Picture(const Session& s) { return ViewOf(s.canvas.Pixels(), s.size.width, s.size.height); }
 
 // The centre mark is never part of the output: unchecking it redraws.
-void CentreMarkOff(MapState& s) {
+void CentreMarkOff(Session& s) {
   if (s.options.centre_mark) SetOption(s, Option::kCentreMark, false);
 }
 
 }  // namespace
 
-ImageView RenderOutputPicture(MapState& s, Progress& progress) {
+ImageView RenderOutputPicture(Session& s, Progress& progress) {
   const int w = TileSide(s), n = s.size.size_factor;
   // Every redraw refines the latitude factor a little further, and in single
   // precision it never settles (it swings between two values). Each tile
@@ -44,7 +45,7 @@ ImageView RenderOutputPicture(MapState& s, Progress& progress) {
   return Picture(s);
 }
 
-void CopyMapToClipboard(MapState& s, Clipboard& clipboard, Progress& progress) {
+void CopyMapToClipboard(Session& s, Clipboard& clipboard, Progress& progress) {
   CentreMarkOff(s);
   // At n = 1 the picture on the screen is the output: no redraw.
   const ImageView picture = s.size.size_factor == 1 ? Picture(s) : RenderOutputPicture(s, progress);
@@ -54,12 +55,12 @@ void CopyMapToClipboard(MapState& s, Clipboard& clipboard, Progress& progress) {
   progress.Hide();
 }
 
-void ClearClipboard(MapState& s, Clipboard& clipboard) {
+void ClearClipboard(Session& s, Clipboard& clipboard) {
   clipboard.Clear();
   s.controls.clipboard_holds_map = false;
 }
 
-std::optional<std::filesystem::path> ChooseImageFile(MapState& s, UserDialogs& dialogs,
+std::optional<std::filesystem::path> ChooseImageFile(Session& s, UserDialogs& dialogs,
                                                      const std::filesystem::path& folder) {
   CentreMarkOff(s);
   const auto chosen = dialogs.ChooseSaveFile(SaveFilter(s.controls.image_format), folder.string());
@@ -69,7 +70,7 @@ std::optional<std::filesystem::path> ChooseImageFile(MapState& s, UserDialogs& d
   return path;
 }
 
-std::string WriteMapImage(MapState& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
+std::string WriteMapImage(Session& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
   CentreMarkOff(s);
   const ImageView picture = RenderOutputPicture(s, progress);
   progress.Show("ファイルに保存しています");

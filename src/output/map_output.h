@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/map_state.h"
+#include "session/session.h"
 #include "ports/ports.h"
 
 namespace kartix {
@@ -14,22 +14,22 @@ namespace kartix {
 // The picture, (600 / d) x n pixels square, rendered tile by tile: for each
 // tile column and row a redraw, of which the tile's square is kept. The view
 // ends on the last tile. The result shows the canvas until its next redraw.
-ImageView RenderOutputPicture(MapState& state, Progress& progress);
+ImageView RenderOutputPicture(Session& session, Progress& progress);
 
 // コピー: the picture without the centre mark onto the clipboard.
-void CopyMapToClipboard(MapState& state, Clipboard& clipboard, Progress& progress);
+void CopyMapToClipboard(Session& session, Clipboard& clipboard, Progress& progress);
 
 // ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ.
-void ClearClipboard(MapState& state, Clipboard& clipboard);
+void ClearClipboard(Session& session, Clipboard& clipboard);
 
 // 保存, first half: the centre mark goes off and the save dialog asks for a
 // name in the folder given; a name without an extension gets the format's.
-std::optional<std::filesystem::path> ChooseImageFile(MapState& state, UserDialogs& dialogs,
+std::optional<std::filesystem::path> ChooseImageFile(Session& session, UserDialogs& dialogs,
                                                      const std::filesystem::path& folder);
 
 // 保存, second half: renders the picture and writes it in the chosen format
 // whatever the name's extension. Returns empty, or the failure's message.
-std::string WriteMapImage(MapState& state, const std::filesystem::path& path, ImageFormat format,
+std::string WriteMapImage(Session& session, const std::filesystem::path& path, ImageFormat format,
                           Progress& progress);
 
 // The format menu: the save button's hint for a format, and its filter.

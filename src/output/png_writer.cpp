@@ -66,7 +66,7 @@ std::string WritePng(const std::filesystem::path& path, ImageView image) {
   if (!file.Open(error)) return WriteFailure(path, error);
   PngErrors errors;
   if (!Encode(file.Stream(), image, errors))
-    return WriteFailure(path, std::ferror(file.Stream()) ? std::strerror(errno) : errors.message);
+    return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/colour.h"
-#include "output/image_writers.h"
+#include "engine/image_view.h"
 
 namespace kartix {
 

@@ -7,13 +7,14 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "app/Unit1.h"
-#include "app/Unit2.h"
-#include "app/Unit3.h"
-#include "app/Unit5.h"
-#include "app/Unit6.h"
-#include "app/Unit7.h"
-#include "engine/Umapdata.h"
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "app/map_constants_window.h"
+#include "app/message_window.h"
+#include "app/progress_window.h"
+#include "app/start_dialog.h"
+#include "app/usage_window.h"
+
 #include "output/map_output.h"
 #include "scripted_ports.h"
 
@@ -24,25 +25,25 @@ namespace {
 // The main window with its companion windows and scripted ports.
 struct Program {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
-    form1 = std::make_unique<TForm1>(state);
+    mainWindow = std::make_unique<MainWindow>(state);
     windows = {&start, &usage, &message, &about, &progress_window, &constants};
-    form1->Connect(ports, windows);
-    started = form1->Start(magnification_item, data_folder);
+    mainWindow->connectTo(ports, windows);
+    started = mainWindow->start(magnification_item, data_folder);
   }
-  MapState state;
-  TForm7 start;
-  TForm2 usage;
-  TForm3 message;
-  TAboutBox about;
-  TProcess progress_window;
-  TMapData constants;
+  Session state;
+  StartDialog start;
+  UsageWindow usage;
+  MessageWindow message;
+  AboutBox about;
+  ProgressWindow progress_window;
+  MapConstantsWindow constants;
   ScriptedDialogs dialogs;
   ScriptedClipboard clipboard;
   ScriptedShell shell;
   ScriptedProgress progress;
   Ports ports{dialogs, clipboard, shell, progress};
   Windows windows;
-  std::unique_ptr<TForm1> form1;
+  std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
 };
 
@@ -54,126 +55,129 @@ class WindowsTest : public QObject {
   void startWithTimesTwoAndTimesFive() {
     Program two(0);
     QVERIFY(two.started);
-    QCOMPARE(two.form1->RGSize->button(0)->text(), QString(" 600"));
-    QCOMPARE(two.form1->RGSize->button(2)->text(), QString("1200"));
-    QVERIFY(!two.form1->RGSize->button(2)->isEnabled());
-    QCOMPARE(two.form1->RGSizeBox->toolTip(), QString("最大倍率 ×2"));
+    QCOMPARE(two.mainWindow->mapSizeGroup->button(0)->text(), QString(" 600"));
+    QCOMPARE(two.mainWindow->mapSizeGroup->button(2)->text(), QString("1200"));
+    QVERIFY(!two.mainWindow->mapSizeGroup->button(2)->isEnabled());
+    QCOMPARE(two.mainWindow->mapSizeBox->toolTip(), QString("最大倍率 ×2"));
     QCOMPARE(two.state.canvas.Width(), 1200);
-    QCOMPARE(two.form1->Image1->size(), QSize(600, 600));
+    QCOMPARE(two.mainWindow->mapPicture->size(), QSize(600, 600));
     Program five(3);
-    QCOMPARE(five.form1->RGSize->button(2)->text(), QString("3000"));
-    QVERIFY(five.form1->RGSize->button(2)->isEnabled());
+    QCOMPARE(five.mainWindow->mapSizeGroup->button(2)->text(), QString("3000"));
+    QVERIFY(five.mainWindow->mapSizeGroup->button(2)->isEnabled());
     QCOMPARE(five.state.canvas.Width(), 3000);
   }
 
   void mapConstantsAfterStartUp() {
     Program p(2);
-    QCOMPARE(p.form1->Label10->text(), QString("2100000"));
-    QVERIFY(p.form1->Label33->text().endsWith(" km"));
-    QCOMPARE(p.constants.Values[static_cast<int>(Constant::kCentreLatitude)]->text(), QString(" 37゜56´"));
-    QCOMPARE(p.constants.Values[static_cast<int>(Constant::kAspect)]->text(), QString("0.8453"));
-    QCOMPARE(p.constants.Values[static_cast<int>(Constant::kScaleBarX)]->text(), QString("240"));
-    p.form1->CheckBox7->click();
+    QCOMPARE(p.mainWindow->widthLabel->text(), QString("2100000"));
+    QVERIFY(p.mainWindow->sideLengthLabel->text().endsWith(" km"));
+    QCOMPARE(p.constants.values[static_cast<int>(Constant::kCentreLatitude)]->text(), QString(" 37゜56´"));
+    QCOMPARE(p.constants.values[static_cast<int>(Constant::kAspect)]->text(), QString("0.8453"));
+    QCOMPARE(p.constants.values[static_cast<int>(Constant::kScaleBarX)]->text(), QString("240"));
+    p.mainWindow->constantsBox->click();
     QVERIFY(p.constants.isVisible());
-    p.constants.Button1->click();  // 閉じる unchecks the box
+    p.constants.closeButton->click();  // 閉じる unchecks the box
     QVERIFY(!p.constants.isVisible());
-    QVERIFY(!p.form1->CheckBox7->isChecked());
+    QVERIFY(!p.mainWindow->constantsBox->isChecked());
   }
 
   void optionBoxesEnableTheirCompanions() {
     Program p(2);
-    QVERIFY(!p.form1->CheckBox4->isEnabled());
-    p.form1->CheckBox1->click();
+    QVERIFY(!p.mainWindow->dottedBox->isEnabled());
+    p.mainWindow->bordersBox->click();
     QVERIFY(p.state.options.borders);
-    QVERIFY(p.form1->CheckBox4->isEnabled());
-    p.form1->CheckBox4->click();
-    p.form1->CheckBox1->click();
-    QVERIFY(!p.form1->CheckBox4->isEnabled());
-    QVERIFY(p.form1->CheckBox4->isChecked());  // its mark stays
-    QVERIFY(!p.form1->CBOneDeg->isEnabled());
-    p.form1->CBLine->click();
-    QVERIFY(p.form1->CBOneDeg->isEnabled());
+    QVERIFY(p.mainWindow->dottedBox->isEnabled());
+    p.mainWindow->dottedBox->click();
+    p.mainWindow->bordersBox->click();
+    QVERIFY(!p.mainWindow->dottedBox->isEnabled());
+    QVERIFY(p.mainWindow->dottedBox->isChecked());  // its mark stays
+    QVERIFY(!p.mainWindow->oneDegreeBox->isEnabled());
+    p.mainWindow->graticuleBox->click();
+    QVERIFY(p.mainWindow->oneDegreeBox->isEnabled());
     QVERIFY(p.state.options.graticule);
-    p.form1->RegNo->trigger();
+    p.mainWindow->dataCreditItem->trigger();
     QVERIFY(!p.state.options.data_credit);
   }
 
   void otherColourCancelledKeepsOtherSelected() {
     Program p(2);
-    p.form1->ColourGroups[0]->button(3)->click();  // 水面 その他, cancelled
+    p.mainWindow->colourGroups[0]->button(3)->click();  // 水面 その他, cancelled
     QCOMPARE(p.dialogs.colour_starts.size(), size_t{1});
     QCOMPARE(p.state.options.water, Colour{0x00FFFF00});
-    QVERIFY(p.form1->ColourGroups[0]->button(3)->isChecked());
-    p.form1->ColourGroups[0]->button(3)->click();  // already selected: no dialog
+    QVERIFY(p.mainWindow->colourGroups[0]->button(3)->isChecked());
+    p.mainWindow->colourGroups[0]->button(3)->click();  // already selected: no dialog
     QCOMPARE(p.dialogs.colour_starts.size(), size_t{1});
-    p.form1->ColourGroups[1]->button(2)->click();  // 陸地 緑
+    p.mainWindow->colourGroups[1]->button(2)->click();  // 陸地 緑
     QCOMPARE(p.state.options.land, Colour{0x00008000});
   }
 
   void mapSizeAndReduction() {
     Program p(2);
-    p.form1->show();
-    p.form1->RGSize->button(2)->click();
-    QCOMPARE(p.form1->Image1->size(), QSize(2400, 2400));
-    QCOMPARE(p.form1->ScrollBox1->horizontalScrollBar()->value(), 900);
-    QCOMPARE(p.form1->ScrollBox1->verticalScrollBar()->value(), 900);
+    p.mainWindow->show();
+    p.mainWindow->mapSizeGroup->button(2)->click();
+    QCOMPARE(p.mainWindow->mapPicture->size(), QSize(2400, 2400));
+    QCOMPARE(p.mainWindow->mapScroll->horizontalScrollBar()->value(), 900);
+    QCOMPARE(p.mainWindow->mapScroll->verticalScrollBar()->value(), 900);
     QCOMPARE(p.progress.shown.back(), std::string("地図を描いています"));
-    p.form1->ReductionItems[2]->trigger();  // 1/5
-    QCOMPARE(p.form1->RGSize->button(0)->text(), QString("120"));
-    QCOMPARE(p.form1->RGSize->button(2)->text(), QString("480"));
-    QCOMPARE(p.form1->Image1->size(), QSize(480, 480));
-    QVERIFY(p.form1->ReductionItems[2]->isChecked());
-    QVERIFY(!p.form1->ReductionItems[0]->isChecked());
-    p.form1->ReductionItems[0]->trigger();
-    QCOMPARE(p.form1->RGSize->button(0)->text(), QString(" 600"));
+    p.mainWindow->reductionItems[2]->trigger();  // 1/5
+    QCOMPARE(p.mainWindow->mapSizeGroup->button(0)->text(), QString("120"));
+    QCOMPARE(p.mainWindow->mapSizeGroup->button(2)->text(), QString("480"));
+    QCOMPARE(p.mainWindow->mapPicture->size(), QSize(480, 480));
+    QVERIFY(p.mainWindow->reductionItems[2]->isChecked());
+    QVERIFY(!p.mainWindow->reductionItems[0]->isChecked());
+    p.mainWindow->reductionItems[0]->trigger();
+    QCOMPARE(p.mainWindow->mapSizeGroup->button(0)->text(), QString(" 600"));
   }
 
   void exitButtonAsksAndEndsOnlyOnYes() {
     Program p(2);
     p.dialogs.answers = {Answer::kNo};
-    p.form1->Button2->click();
-    QVERIFY(!p.start.Ended());
+    p.mainWindow->exitButton->click();
+    QVERIFY(!p.start.ended());
     p.state.controls.clipboard_holds_map = true;
     p.dialogs.answers = {Answer::kCancel};
-    p.form1->Exit1->trigger();
-    QVERIFY(!p.start.Ended());
+    p.mainWindow->exitItem->trigger();
+    QVERIFY(!p.start.ended());
     QCOMPARE(p.dialogs.asked.size(), size_t{2});
     // A close request from the window system asks the same questions.
     p.dialogs.answers = {Answer::kYes, Answer::kYes};
-    p.form1->show();
+    p.mainWindow->show();
     QCloseEvent close;
-    QApplication::sendEvent(p.form1.get(), &close);
+    QApplication::sendEvent(p.mainWindow.get(), &close);
     QCOMPARE(p.clipboard.clears, 1);
-    QVERIFY(p.start.Ended());
+    QVERIFY(p.start.ended());
   }
 
   void helpMenuOpensTheHelpPageOrSaysWhyNot() {
     Program p(2);
-    p.form1->readmehtm1->trigger();
+    p.mainWindow->readmeItem->trigger();
     QCOMPARE(p.shell.opened.size(), size_t{1});
     QVERIFY(QString::fromStdString(p.shell.opened[0]).endsWith("Help/readme.htm"));
     p.shell.succeed = false;
-    p.form1->N8->trigger();
-    QCOMPARE(p.dialogs.asked.back(), std::string("インターネットエクスプローラの起動に失敗しました　　　　"));
+    p.mainWindow->homePageItem->trigger();
+    // It says what to do instead, naming the page to open by hand.
+    const QString failure = QString::fromStdString(p.dialogs.asked.back());
+    QVERIFY(failure.startsWith("readme.htm を開くプログラムが見つかりませんでした"));
+    QVERIFY(failure.endsWith("Help/readme.htm"));
   }
 
   void spinnersStopAtTheirEnds() {
     Program p(2);
     const int west = p.state.view.west;
-    p.form1->UpDown1->Increase->click();  // 東 ... the right arrow moves the view west
+    p.mainWindow->eastWestSpinner->Increase->click();  // 東 ... the right arrow moves the view west
     QCOMPARE(p.state.view.west, west - 10000);
-    for (int i = 0; i < 1999; ++i) p.form1->UpDown1->Increase->click();
-    const int redraws = p.state.renderer.redraw_count;
-    p.form1->UpDown1->Increase->click();  // at its end: nothing happens
-    QCOMPARE(p.state.renderer.redraw_count, redraws);
-    p.form1->UpDown5->Increase->click();  // 拡大
-    QCOMPARE(p.form1->Label10->text(), QString("2050000"));
+    for (int i = 0; i < 1999; ++i) p.mainWindow->eastWestSpinner->Increase->click();
+    const int redraws = p.state.redraws.redraw_count;
+    p.mainWindow->eastWestSpinner->Increase->click();  // at its end: nothing happens
+    QCOMPARE(p.state.redraws.redraw_count, redraws);
+    p.mainWindow->zoomSpinner->Increase->click();  // 拡大
+    QCOMPARE(p.mainWindow->widthLabel->text(), QString("2050000"));
   }
 
   void wheelZoomsAndMovesAndShowsTheLimitMessage() {
     Program p(2);
-    p.form1->show();
-    QWidget* viewport = p.form1->ScrollBox1->viewport();
+    p.mainWindow->show();
+    QWidget* viewport = p.mainWindow->mapScroll->viewport();
     auto turn = [&](int delta, Qt::KeyboardModifiers modifiers) {
       QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                     Qt::NoScrollPhase, false);
@@ -182,7 +186,7 @@ class WindowsTest : public QObject {
     const kartix::ViewWindow v = p.state.view;
     turn(120, Qt::NoModifier);
     QCOMPARE(p.state.view.width, v.width + 50000);
-    QCOMPARE(p.form1->ScrollBox1->verticalScrollBar()->value(), 0);  // no scrolling
+    QCOMPARE(p.mainWindow->mapScroll->verticalScrollBar()->value(), 0);  // no scrolling
     const kartix::ViewWindow zoomed = p.state.view;
     turn(120, Qt::ShiftModifier | Qt::ControlModifier);
     QCOMPARE(p.state.view.south, zoomed.south - 10000);
@@ -192,79 +196,79 @@ class WindowsTest : public QObject {
     p.state.view.width = p.state.view.height = 100000;
     turn(-120, Qt::NoModifier);
     QVERIFY(p.message.isVisible());
-    QCOMPARE(p.message.Label1->text(), QString("これ以上拡大できません"));
+    QCOMPARE(p.message.messageLabel->text(), QString("これ以上拡大できません"));
   }
 
   void pointerMeasuresAndDoubleClickSetsTheCentre() {
     Program p(2);
-    p.form1->show();
-    QTest::mousePress(p.form1->Image1, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
-    QCOMPARE(p.form1->Label24->text(), QString("0 km"));
-    QTest::mouseMove(p.form1->Image1, QPoint(400, 300));
+    p.mainWindow->show();
+    QTest::mousePress(p.mainWindow->mapPicture, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+    QCOMPARE(p.mainWindow->distanceLabel->text(), QString("0 km"));
+    QTest::mouseMove(p.mainWindow->mapPicture, QPoint(400, 300));
     QMouseEvent move(QEvent::MouseMove, QPointF(400, 300), QPointF(400, 300), Qt::NoButton, Qt::RightButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(p.form1->Image1, &move);
-    QTest::mouseRelease(p.form1->Image1, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
+    QApplication::sendEvent(p.mainWindow->mapPicture, &move);
+    QTest::mouseRelease(p.mainWindow->mapPicture, Qt::RightButton, Qt::NoModifier, QPoint(400, 300));
     // 300 pixels of a picture 1837 km wide.
-    QVERIFY(p.form1->Label24->text().endsWith(" km"));
-    QVERIFY(p.form1->Label24->text().split(' ')[0].toDouble() > 800);
-    QVERIFY(p.form1->Label26->text().startsWith("経度"));
+    QVERIFY(p.mainWindow->distanceLabel->text().endsWith(" km"));
+    QVERIFY(p.mainWindow->distanceLabel->text().split(' ')[0].toDouble() > 800);
+    QVERIFY(p.mainWindow->longitudeLabel->text().startsWith("経度"));
     // Move, then double click: the centre goes to the pointer.
     QMouseEvent hover(QEvent::MouseMove, QPointF(150, 150), QPointF(150, 150), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(p.form1->Image1, &hover);
+    QApplication::sendEvent(p.mainWindow->mapPicture, &hover);
     const kartix::MapPoint target = kartix::PixelMapping(p.state.view, p.state.size).ToMap(150, 150);
-    QTest::mouseDClick(p.form1->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QTest::mouseDClick(p.mainWindow->mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
     QCOMPARE(p.state.view.west, target.x - p.state.view.width / 2);
-    p.form1->BtnCenter->click();
-    QVERIFY(!p.form1->BtnCenter->isEnabled());
-    QTest::mouseClick(p.form1->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
-    QVERIFY(p.form1->BtnCenter->isEnabled());
+    p.mainWindow->centreButton->click();
+    QVERIFY(!p.mainWindow->centreButton->isEnabled());
+    QTest::mouseClick(p.mainWindow->mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QVERIFY(p.mainWindow->centreButton->isEnabled());
   }
 
   void wholeAreaButtonAndMenus() {
     Program p(2);
-    p.form1->RGSize->button(1)->click();
-    p.form1->Button3->click();
-    QCOMPARE(p.form1->Button3->text(), QString("標準範囲"));
-    QCOMPARE(p.form1->Button3->toolTip(), QString("標準範囲を表示"));
+    p.mainWindow->mapSizeGroup->button(1)->click();
+    p.mainWindow->wholeAreaButton->click();
+    QCOMPARE(p.mainWindow->wholeAreaButton->text(), QString("標準範囲"));
+    QCOMPARE(p.mainWindow->wholeAreaButton->toolTip(), QString("標準範囲を表示"));
     QCOMPARE(p.state.view.width, 3000000);
-    QVERIFY(p.form1->RGSize->button(0)->isChecked());
-    p.form1->Button3->click();
-    QCOMPARE(p.form1->Button3->text(), QString("全域"));
-    p.form1->N4->trigger();
-    p.form1->N4->trigger();
+    QVERIFY(p.mainWindow->mapSizeGroup->button(0)->isChecked());
+    p.mainWindow->wholeAreaButton->click();
+    QCOMPARE(p.mainWindow->wholeAreaButton->text(), QString("全域"));
+    p.mainWindow->wholeAreaItem->trigger();
+    p.mainWindow->wholeAreaItem->trigger();
     QCOMPARE(p.state.view.width, 3000000);
-    p.form1->ZoomSteps[2]->trigger();
+    p.mainWindow->zoomStepItems[2]->trigger();
     QCOMPARE(p.state.navigation.zoom_step, 100000);
-    QVERIFY(!p.form1->ZoomSteps[1]->isChecked());
-    p.form1->MoveSteps[0]->trigger();
+    QVERIFY(!p.mainWindow->zoomStepItems[1]->isChecked());
+    p.mainWindow->moveStepItems[0]->trigger();
     QCOMPARE(p.state.navigation.move_step, 2500);
   }
 
   void copyThenClearThenExitAsksOneQuestion() {
     Program p(2);
-    p.form1->BtnCopy->click();
+    p.mainWindow->copyButton->click();
     QCOMPARE(p.clipboard.pictures, 1);
-    QVERIFY(p.form1->Image1->isVisible() || !p.form1->isVisible());
-    p.form1->ClipboardClear1->trigger();
+    QVERIFY(p.mainWindow->mapPicture->isVisible() || !p.mainWindow->isVisible());
+    p.mainWindow->clearClipboardItem->trigger();
     p.dialogs.answers = {Answer::kNo};
-    p.form1->Button2->click();
+    p.mainWindow->exitButton->click();
     QCOMPARE(p.dialogs.asked.size(), size_t{1});
   }
 
   void saveWritesTheChosenFormatAndReportsFailures() {
     Program p(2);
-    p.form1->Formats[2]->trigger();  // BMP
-    QCOMPARE(p.form1->BtnSave->toolTip(), QString("地図画像をBMPファイルに保存"));
+    p.mainWindow->formatItems[2]->trigger();  // BMP
+    QCOMPARE(p.mainWindow->saveButton->toolTip(), QString("地図画像をBMPファイルに保存"));
     const QString dir = QDir::tempPath() + "/kartix-windows-save";
     QDir(dir).removeRecursively();
     QDir().mkpath(dir);
     p.dialogs.files = {(dir + "/map").toStdString(), (dir + "/missing/map").toStdString()};
-    p.form1->BtnSave->click();
+    p.mainWindow->saveButton->click();
     QVERIFY(QFileInfo::exists(dir + "/map.bmp"));
     QCOMPARE(p.dialogs.filters.back(), std::string("ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*"));
-    p.form1->BtnSave->click();
+    p.mainWindow->saveButton->click();
     QVERIFY(QString::fromStdString(p.dialogs.asked.back()).contains("map.bmp"));
     QVERIFY(!p.progress_window.isVisible());
     QDir(dir).removeRecursively();
@@ -275,7 +279,7 @@ class WindowsTest : public QObject {
     QVERIFY(!p.started);
     QCOMPARE(p.dialogs.asked.size(), size_t{1});
     QVERIFY(QString::fromStdString(p.dialogs.asked[0]).contains("islands.bin"));
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
   }
 };
 

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <vector>
 
-#include "app/start.h"
+#include "session/start.h"
 #include "decode_png.h"
-#include "engine/display_controls.h"
+#include "session/display_controls.h"
 #include "output/map_output.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 #include "scripted_ports.h"
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
 // and kartix-render with the same options and number of redraws, write the
 // same pixels.
 TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
-  kartix::MapState state;
+  kartix::Session state;
   kartix::ScriptedProgress progress;
   std::string error;
   ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), progress), "");

@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "engine/map_state.h"
-#include "engine/readouts.h"
-#include "engine/redraw_map.h"
+#include "session/session.h"
+
+#include "session/redraw.h"
 #include "engine/test_face.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 
 namespace kartix {
 namespace {
@@ -84,8 +84,8 @@ TEST(PixelMapping, MatchesTheLongDoubleFormulaEverywhere) {
 }
 
 TEST(Readouts, StandardRangeAfterStartUp) {
-  MapState state;
-  PrepareMapState(state, 4, OpenTestFace());
+  Session state;
+  PrepareSession(state, 4, OpenTestFace());
   ApplyMapSize(state, 1, 1);
   RedrawMap(state);
   const MapConstants& c = state.constants;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/display_controls.h"
-#include "engine/redraw_map.h"
+#include "session/display_controls.h"
+#include "session/redraw.h"
 #include "engine/test_face.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 #include "scripted_ports.h"
 
 namespace kartix {
@@ -14,11 +14,11 @@ namespace {
 class NavigationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PrepareMapState(s_, 4, OpenTestFace());  // no map data: navigation needs none
+    PrepareSession(s_, 4, OpenTestFace());  // no map data: navigation needs none
     FillMapSizeGroup(s_);
     SetMapSize(s_, 0, progress_);
   }
-  MapState s_;
+  Session s_;
   ScriptedProgress progress_;
 };
 
@@ -35,11 +35,11 @@ TEST_F(NavigationTest, MovesClampOnlyInTheirDirection) {
   for (const auto& c : cases) {
     s_.view.west = c.west;
     s_.view.south = c.south;
-    const int redraws = s_.renderer.redraw_count;
+    const int redraws = s_.redraws.redraw_count;
     MoveView(s_, c.move);
     EXPECT_EQ(s_.view.west, c.expect_west);
     EXPECT_EQ(s_.view.south, c.expect_south);
-    EXPECT_EQ(s_.renderer.redraw_count, redraws + 1);  // also at a limit
+    EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);  // also at a limit
   }
 }
 
@@ -64,21 +64,21 @@ TEST_F(NavigationTest, ZoomKeepsTheCentreAndSaysWhenItCannotGoOn) {
 
 TEST_F(NavigationTest, SpinnersStopAtTheirEndsButTheWheelGoesOn) {
   const int west = s_.view.west;
-  SpinnerClick(s_, 1, +1);  // right arrow: the view moves west
+  SpinnerClick(s_, SpinnerControl::kEastWest, +1);  // right arrow: the view moves west
   EXPECT_EQ(s_.view.west, west - 10000);
-  for (int i = 0; i < 2100; ++i) SpinnerClick(s_, 1, +1);
+  for (int i = 0; i < 2100; ++i) SpinnerClick(s_, SpinnerControl::kEastWest, +1);
   const int stuck = s_.view.west;
-  const int redraws = s_.renderer.redraw_count;
-  SpinnerClick(s_, 1, +1);
-  EXPECT_EQ(s_.renderer.redraw_count, redraws);  // no event at the end
+  const int redraws = s_.redraws.redraw_count;
+  SpinnerClick(s_, SpinnerControl::kEastWest, +1);
+  EXPECT_EQ(s_.redraws.redraw_count, redraws);  // no event at the end
   WheelTurn(s_, false, true, -120);              // CTRL + wheel back: west
   EXPECT_EQ(s_.view.west, std::max(stuck - 10000, 50000));
-  SpinnerClick(s_, 1, -1);  // the left arrow moves again
-  EXPECT_EQ(s_.renderer.redraw_count, redraws + 2);
+  SpinnerClick(s_, SpinnerControl::kEastWest, -1);  // the left arrow moves again
+  EXPECT_EQ(s_.redraws.redraw_count, redraws + 2);
   const int south = s_.view.south;
-  SpinnerClick(s_, 2, +1);  // up arrow: the view moves south
+  SpinnerClick(s_, SpinnerControl::kNorthSouth, +1);  // up arrow: the view moves south
   EXPECT_EQ(s_.view.south, south - 10000);
-  SpinnerClick(s_, 5, +1);  // 拡大
+  SpinnerClick(s_, SpinnerControl::kZoom, +1);  // 拡大
   EXPECT_EQ(s_.view.width, 2050000);
 }
 

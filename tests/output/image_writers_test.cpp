@@ -144,7 +144,7 @@ TEST_F(ImageWritersTest, AFailedWriteKeepsTheOldFileAndNamesTheCause) {
   // A missing folder fails the same way, for root too.
   const std::string error = WriteBmp(dir_ / "no-such-folder" / "map.bmp", ViewOf(raster_, 10, 10));
   EXPECT_NE(error.find("no-such-folder"), std::string::npos);
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  EXPECT_NE(error.find("（保存先のフォルダがありません）"), std::string::npos) << error;
   // A folder of the file's name is not overwritten.
   fs::create_directories(dir_ / "taken.jpg");
   EXPECT_NE(WriteJpeg(dir_ / "taken.jpg", ViewOf(raster_, 10, 10)), "");

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <tuple>
 
-#include "app/start.h"
-#include "engine/redraw_map.h"
+#include "session/start.h"
+#include "session/redraw.h"
 #include "engine/test_face.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 #include "scripted_ports.h"
 
 namespace kartix {
@@ -28,7 +28,7 @@ class MapOutputTest : public ::testing::Test {
     progress_.shown.clear();
   }
   void TearDown() override { fs::remove_all(dir_); }
-  MapState s_;
+  Session s_;
   ScriptedProgress progress_;
   ScriptedDialogs dialogs_;
   ScriptedClipboard clipboard_;
@@ -36,9 +36,9 @@ class MapOutputTest : public ::testing::Test {
 };
 
 TEST_F(MapOutputTest, CopyAt600TakesThePictureWithoutARedraw) {
-  const int redraws = s_.renderer.redraw_count;
+  const int redraws = s_.redraws.redraw_count;
   CopyMapToClipboard(s_, clipboard_, progress_);
-  EXPECT_EQ(s_.renderer.redraw_count, redraws);
+  EXPECT_EQ(s_.redraws.redraw_count, redraws);
   EXPECT_EQ(clipboard_.pictures, 1);
   EXPECT_TRUE(s_.controls.clipboard_holds_map);
   EXPECT_FALSE(progress_.visible);
@@ -72,8 +72,8 @@ TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
     ASSERT_EQ(picture.width, side);
     ASSERT_EQ(picture.height, side);
     // Every tile starts from the same latitude factor: one picture, no seams.
-    MapState single;
-    PrepareMapState(single, 4, OpenTestFace());
+    Session single;
+    PrepareSession(single, 4, OpenTestFace());
     single.store = s_.store;
     ApplyMapSize(single, s_.size.size_factor, s_.size.reduction);
     single.view = before;
@@ -101,9 +101,9 @@ TEST_F(MapOutputTest, SaveAppendsTheFormatsExtensionAndWritesItsFormat) {
   EXPECT_FALSE(ChooseImageFile(s_, dialogs_, dir_));  // cancelled
   // Saving at n = 1 still redraws once, with 1/1.
   progress_.shown.clear();
-  const int redraws = s_.renderer.redraw_count;
+  const int redraws = s_.redraws.redraw_count;
   EXPECT_EQ(WriteMapImage(s_, dir_ / "a.png", ImageFormat::kPng, progress_), "");
-  EXPECT_EQ(s_.renderer.redraw_count, redraws + 1);
+  EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);
   EXPECT_EQ(progress_.shown.front(), "地図を描いています(1/1)");
   EXPECT_EQ(progress_.shown.back(), "ファイルに保存しています");
   EXPECT_FALSE(progress_.visible);

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/map_loader.h"
-#include "engine/map_state.h"
-#include "engine/redraw_map.h"
+#include "session/session.h"
+#include "session/redraw.h"
 #include "engine/test_face.h"
 #include "output/image_writers.h"
-#include "output/map_size.h"
+#include "session/map_size.h"
 
 namespace kartix {
 
@@ -25,7 +25,7 @@ struct PictureRequest {
 class PictureSession {
  public:
   explicit PictureSession(const PictureRequest& r) {
-    PrepareMapState(state_, r.max_magnification, OpenTestFace());
+    PrepareSession(state_, r.max_magnification, OpenTestFace());
     ok_ = LoadMapStore(KARTIX_DATA, state_.store).Ok();
     const auto choice = SizeChoiceFor(r.side, r.max_magnification);
     ok_ = ok_ && choice.has_value();
@@ -39,7 +39,7 @@ class PictureSession {
   ImageView View() const { return ViewOf(state_.canvas.Pixels(), state_.size.width, state_.size.height); }
 
  private:
-  MapState state_;
+  Session state_;
   bool ok_ = false;
 };
 

@@ -1,0 +1,212 @@
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/map_constants_window.h"
+#include "app/message_window.h"
+#include "app/program_identity.h"
+#include "app/progress_window.h"
+#include "app/start_dialog.h"
+#include "app/usage_window.h"
+#include "engine/installed_files.h"
+#include "output/map_output.h"
+#include "session/map_size.h"
+#include "session/start.h"
+
+using kartix::ColourGroup;
+using kartix::Option;
+
+MainWindow::MainWindow(kartix::Session& session, QWidget* parent)
+    : QMainWindow(parent), session_(session), startup_folder_(std::filesystem::current_path()) {
+  setWindowTitle(identity::kMainWindowTitle);
+  // No title-bar buttons: the program ends through its exit questions.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  emblem_ = QPixmap(":/kartix/emblem.png");
+  auto* client = new QWidget(this);
+  client->setFixedSize(855, 646);
+  setCentralWidget(client);
+  buildControls(client);
+  buildMenus();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
+  ports_ = &ports;
+  windows_ = windows;
+  windows_.constants->closed = [this] {
+    const QSignalBlocker block(constantsBox);
+    constantsBox->setChecked(false);
+  };
+}
+
+bool MainWindow::start(int magnification_item, const std::filesystem::path& data_folder) {
+  std::string error;
+  auto face = kartix::TextFace::OpenMapFace(error);
+  if (!face) {
+    ports_->dialogs.Refuse(error, "白地図 Kartix");
+    return false;
+  }
+  error = kartix::StartRun(session_, magnification_item, data_folder, std::move(face), ports_->progress);
+  if (!error.empty()) {
+    ports_->dialogs.Refuse("地図データを読み込めないため，終了します．\n\n" + error, "白地図 Kartix");
+    return false;
+  }
+  mapSizeBox->setToolTip(QString::fromStdString(session_.controls.size_hint));
+  if (QScreen* screen = QApplication::primaryScreen()) {
+    adjustSize();
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+  }
+  show();
+  refresh();
+  return true;
+}
+
+bool MainWindow::askToExit() {
+  return kartix::RunExitSequence(session_, ports_->dialogs, ports_->clipboard);
+}
+
+void MainWindow::onExitClicked() { exitIfConfirmed(); }
+
+void MainWindow::exitIfConfirmed() {
+  if (askToExit()) windows_.start->close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // A close request from the window system asks the exit questions instead.
+  event->ignore();
+  exitIfConfirmed();
+}
+
+// The map window has no minimise button; a window manager that offers one
+// all the same gets the window straight back.
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+}
+
+void MainWindow::onColourItemChosen(ColourGroup group, int item) {
+  kartix::SelectColourItem(session_, group, item, ports_->dialogs);
+  refresh();
+}
+
+void MainWindow::onOptionClicked(Option option, bool checked) {
+  kartix::SetOption(session_, option, checked);
+  refresh();
+}
+
+void MainWindow::onMapSizeChosen(int item) {
+  kartix::SetMapSize(session_, item, ports_->progress);
+  refresh();
+  applyScroll();
+}
+
+void MainWindow::onReductionChosen(int reduction) {
+  kartix::SetReduction(session_, reduction, ports_->progress);
+  refresh();
+  applyScroll();
+}
+
+void MainWindow::onConstantsBoxClicked(bool checked) {
+  if (checked) {
+    windows_.constants->refresh(session_.constants);
+    if (!windows_.constants->isVisible()) windows_.constants->move(besideThisWindow(windows_.constants));
+    windows_.constants->show();
+    windows_.constants->raise();
+  } else {
+    windows_.constants->hide();
+  }
+}
+
+// Right of the map window where the screen has room for it, else left of
+// it, else as far right as the screen allows: it should hide nothing of the
+// map, nor the map window's title bar, where it can.
+QPoint MainWindow::besideThisWindow(const QWidget* window) const {
+  const QRect main = frameGeometry();
+  const QSize size = window->frameGeometry().size();
+  constexpr int kGap = 8;
+  QPoint at(main.right() + 1 + kGap, main.top());
+  if (const QScreen* screen = this->screen()) {
+    const QRect free = screen->availableGeometry();
+    if (at.x() + size.width() > free.right() + 1) {
+      const int left = main.left() - kGap - size.width();
+      at.setX(left >= free.left() ? left : free.right() + 1 - size.width());
+    }
+    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height())));
+  }
+  return at;
+}
+
+void MainWindow::onAboutClicked() { windows_.about->exec(); }
+
+void MainWindow::onUsageClicked() {
+  windows_.usage->show();
+  windows_.usage->raise();
+}
+
+void MainWindow::onReadmeClicked() {
+  // Help/readme.htm below the start-up folder, else the one installed with
+  // the program, so that help opens from any folder.
+  const std::filesystem::path page = kartix::FindInstalledFile("Help/readme.htm");
+  if (!ports_->shell.Open(page.string()))
+    ports_->dialogs.Refuse(kartix::HelpPageFailure(page.string()), "readme.htm呼び出しエラー");
+}
+
+// Kartix has no home page of its own yet: the item opens the bundled help.
+void MainWindow::onHomePageClicked() { onReadmeClicked(); }
+
+void MainWindow::refresh() {
+  const kartix::MainControls& c = session_.controls;
+  mapPicture->showRaster(&session_.canvas.Pixels(), session_.size.width, session_.size.height);
+  if (session_.thumbnail_ready) thumbnail->showRaster(&session_.thumbnail, kartix::kThumbnailSide, kartix::kThumbnailSide);
+  widthLabel->setText(QString::fromStdString(session_.width_text));
+  sideLengthLabel->setText(QString::fromStdString(session_.side_length_text));
+  for (int i = 0; i < static_cast<int>(optionBoxes.size()); ++i) {
+    if (!optionBoxes[i]) continue;
+    const QSignalBlocker block(optionBoxes[i]);
+    optionBoxes[i]->setChecked(kartix::OptionValue(session_, static_cast<Option>(i)));
+  }
+  dottedBox->setEnabled(c.dotted_enabled);
+  oneDegreeBox->setEnabled(c.one_degree_enabled);
+  {
+    const QSignalBlocker block(dataCreditItem);
+    dataCreditItem->setChecked(session_.options.data_credit);
+  }
+  for (int g = 0; g < 4; ++g) {
+    const QSignalBlocker block(colourGroups[g]);
+    colourGroups[g]->button(c.colour_items[g])->setChecked(true);
+  }
+  for (int i = 0; i < 3; ++i) {
+    QAbstractButton* b = mapSizeGroup->button(i);
+    b->setText(QString::fromStdString(c.size_items[i]));
+    if (i == 2) b->setEnabled(c.third_size_enabled);
+  }
+  {
+    const QSignalBlocker block(mapSizeGroup);
+    mapSizeGroup->button(c.size_item)->setChecked(true);
+  }
+  const kartix::NavigationState& n = session_.navigation;
+  centreButton->setEnabled(!n.centre_mode);
+  wholeAreaButton->setText(n.whole_area_next ? "全域" : "標準範囲");
+  wholeAreaButton->setToolTip(n.whole_area_next ? "日本全域を表示" : "標準範囲を表示");
+  // The menus act on triggered, which checking an item here does not send.
+  for (int i = 0; i < 3; ++i) {
+    reductionItems[i]->setChecked(kartix::kReductions[i] == session_.size.reduction);
+    zoomStepItems[i]->setChecked(kartix::kZoomSteps[i] == n.zoom_step);
+    moveStepItems[i]->setChecked(kartix::kMoveSteps[i] == n.move_step);
+    formatItems[i]->setChecked(static_cast<int>(session_.controls.image_format) == i);
+  }
+  saveButton->setToolTip(QString::fromStdString(kartix::SaveHint(session_.controls.image_format)));
+  refreshReadouts();
+  mapPicture->update();
+  windows_.constants->refresh(session_.constants);
+}

@@ -1,0 +1,59 @@
+#include "navigation/pointer_dispatch.h"
+
+#include "navigation/distance_tool.h"
+#include "navigation/scale_bar_drag.h"
+#include "navigation/view_navigation.h"
+
+namespace kartix {
+
+namespace {
+
+PressResult PressCentreSetting(Session& s, PixelPoint p) {
+  if (!s.navigation.centre_mode) return PressResult::kPass;
+  SetCentreAt(s, p.x, p.y);
+  return PressResult::kDone;
+}
+
+bool MoveCentreSetting(Session& s, PixelPoint p) {
+  if (!s.navigation.centre_mode) return false;
+  DrawCrosshairAt(s, p.x, p.y);
+  return true;
+}
+
+}  // namespace
+
+const std::array<PointerToolHandlers, 8>& PointerTools() {
+  static const std::array<PointerToolHandlers, 8> kTools{{
+      {PointerTool::kScaleBarGrab, PressScaleBar, MoveScaleBarDrag, ReleaseScaleBarDrag},
+      {PointerTool::kCircleCentre, nullptr, nullptr, nullptr},
+      {PointerTool::kLabelMove, nullptr, nullptr, nullptr},
+      {PointerTool::kRangeSelection, nullptr, nullptr, nullptr},
+      {PointerTool::kPaint, nullptr, nullptr, nullptr},
+      {PointerTool::kLabelPlacement, nullptr, nullptr, nullptr},
+      {PointerTool::kCentreSetting, PressCentreSetting, MoveCentreSetting, nullptr},
+      {PointerTool::kDistance, StartDistance, MoveDistance, ReleaseDistance},
+  }};
+  return kTools;
+}
+
+void PointerPress(Session& s, int x, int y) {
+  for (const PointerToolHandlers& t : PointerTools())
+    if (t.press && t.press(s, {x, y}) == PressResult::kDone) return;
+}
+
+void PointerMove(Session& s, int x, int y) {
+  for (const PointerToolHandlers& t : PointerTools())
+    if (t.move && t.move(s, {x, y})) return;
+}
+
+void PointerRelease(Session& s, int x, int y) {
+  for (const PointerToolHandlers& t : PointerTools())
+    if (t.release && t.release(s, {x, y})) return;
+}
+
+void PointerDoubleClick(Session& s, int x, int y) {
+  ArmCentreSetting(s);
+  PointerPress(s, x, y);
+}
+
+}  // namespace kartix

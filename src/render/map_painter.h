@@ -1,0 +1,37 @@
+// Draws polygons and polylines of map points onto the canvas through one
+// view: every layer that draws map data goes through here.
+#pragma once
+
+#include <span>
+
+#include "engine/map_canvas.h"
+#include "engine/map_store.h"
+#include "engine/view_window.h"
+#include "render/render_input.h"
+
+namespace kartix {
+
+class MapPainter {
+ public:
+  MapPainter(MapCanvas& canvas, const PixelMapping& mapping, PointBuffer& points)
+      : canvas_(canvas), mapping_(mapping), points_(points) {}
+
+  MapCanvas& Canvas() { return canvas_; }
+  const PixelMapping& Mapping() const { return mapping_; }
+
+  // A closed polygon, filled with the brush and outlined with the pen.
+  void Polygon(std::span<const MapPoint> points);
+  // Every polygon of a table in file order.
+  void Table(const PolygonTable& table);
+  // An open line from the first point to the last.
+  void Polyline(std::span<const MapPoint> points);
+
+ private:
+  bool Convert(std::span<const MapPoint> points);
+
+  MapCanvas& canvas_;
+  const PixelMapping& mapping_;
+  PointBuffer& points_;
+};
+
+}  // namespace kartix

@@ -1,0 +1,117 @@
+#include "render/render_map.h"
+
+#include "engine/geodesy.h"
+#include "render/data_credit.h"
+#include "render/graticule.h"
+#include "render/land_layers.h"
+#include "render/map_painter.h"
+#include "render/scale_bar.h"
+
+namespace kartix {
+
+namespace {
+
+constexpr Colour kCentreMarkRed = 0x000000FF;
+constexpr int kCentreMarkArm = 20;  // pixels from the centre to each end
+
+// The data credit is left out of pictures too small to hold it.
+constexpr int kSmallestCreditedPicture = 240;
+
+// One redraw: the layers in their fixed order, each a short function that
+// receives the canvas as the layer before left it.
+class Redraw {
+ public:
+  Redraw(const RenderInput& input, MapCanvas& canvas, PointBuffer& points)
+      : in_(input), options_(input.options), canvas_(canvas), view_(input.view),
+        mapping_(view_, input.frame), painter_(canvas, mapping_, points) {}
+
+  RenderResult Run() {
+    // Dotted borders need a second pass that draws the coastlines solid
+    // over them.
+    const bool dotted_pass = options_.borders && options_.dotted;
+    Background();
+    Readouts();
+    LandPens();
+    result_.readouts.extent = MeasureExtent(view_, in_.frame);
+    canvas_.SetPenStyle(PenStyle::kSolid);
+    canvas_.SetPenColour(options_.coast);
+    canvas_.SetBrushStyle(BrushStyle::kSolid);
+    DrawIslands(painter_, in_.store, options_);
+    DrawWater(painter_, in_.store, options_);
+    DrawSmallLandAndBorders(painter_, in_.store, options_);
+    // Prefecture highlights join here; with none, only the run's first
+    // redraw goes on to the dotted second pass.
+    if (dotted_pass && in_.first_redraw) DottedSecondPass();
+    if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
+    if (options_.centre_mark) CentreMark();
+    if (options_.scale_bar)
+      result_.scale_bar_length = DrawScaleBar(canvas_, view_, in_.frame, options_.water, in_.scale_bar);
+    if (in_.frame.width >= kSmallestCreditedPicture && options_.data_credit)
+      DrawDataCredit(canvas_, in_.frame, options_.water);
+    return result_;
+  }
+
+ private:
+  // Water over the whole raster, also beyond the picture. The marks drawn
+  // between redraws (crosshair, rubber band, range square) go with it.
+  void Background() {
+    canvas_.SetPenMode(PenMode::kCopy);
+    canvas_.SetBrushColour(options_.water);
+    canvas_.FillRect({0, 0, canvas_.Width(), canvas_.Height()});
+  }
+
+  // The latitude factor refined for the view's centre places every point of
+  // this redraw; the readouts are measured with it.
+  void Readouts() {
+    RefineLatitudeFactor(view_);
+    mapping_ = PixelMapping(view_, in_.frame);
+    result_.latitude_factor = view_.latitude_factor;
+    result_.km_per_degree = view_.km_per_degree;
+    result_.readouts = MeasureView(view_, in_.frame);
+  }
+
+  void LandPens() {
+    canvas_.SetPenColour(options_.coast);
+    canvas_.SetBrushColour(options_.land);
+    canvas_.SetPenStyle(PenStyle::kSolid);
+  }
+
+  // The coastlines again, solid and unfilled, over the dotted lines; the
+  // enclosed water areas and lakes are filled again.
+  void DottedSecondPass() {
+    canvas_.SetBrushStyle(BrushStyle::kClear);
+    canvas_.SetPenStyle(PenStyle::kSolid);
+    canvas_.SetPenColour(options_.coast);
+    DrawIslands(painter_, in_.store, options_);
+    DrawWater(painter_, in_.store, options_);
+  }
+
+  // A red cross at the picture's centre; the pen is left in the coast colour.
+  void CentreMark() {
+    canvas_.SetPenColour(kCentreMarkRed);
+    canvas_.SetPenStyle(PenStyle::kSolid);
+    const PictureSize& f = in_.frame;
+    const int cx = f.left + f.width / 2, cy = f.top + f.height / 2;
+    canvas_.MoveTo(cx - kCentreMarkArm, cy);
+    canvas_.LineTo(cx + kCentreMarkArm, cy);
+    canvas_.MoveTo(cx, cy - kCentreMarkArm);
+    canvas_.LineTo(cx, cy + kCentreMarkArm);
+    canvas_.SetPenColour(options_.coast);
+  }
+
+  const RenderInput& in_;
+  const DisplayOptions& options_;
+  MapCanvas& canvas_;
+  ViewWindow view_;
+  PixelMapping mapping_;
+  MapPainter painter_;
+  RenderResult result_;
+};
+
+}  // namespace
+
+RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, PointBuffer& points) {
+  return Redraw(input, canvas, points).Run();
+}
+
+}  // namespace kartix

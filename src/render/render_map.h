@@ -1,0 +1,13 @@
+// Draws the whole map picture from scratch, always in the same order. It runs
+// on every action that changes the view, an option or an overlay, and once
+// per tile when the picture is copied or saved.
+#pragma once
+
+#include "engine/map_canvas.h"
+#include "render/render_input.h"
+
+namespace kartix {
+
+RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, PointBuffer& points);
+
+}  // namespace kartix

@@ -1,0 +1,72 @@
+#include "session/display_controls.h"
+
+#include "session/redraw.h"
+
+namespace kartix {
+
+namespace {
+
+constexpr std::array<ColourItem, 4> kWaterItems{
+    {{"水色", 0x00FFFF00}, {"青", 0x00FF0000}, {"白", 0x00FFFFFF}, {"その他", std::nullopt}}};
+constexpr std::array<ColourItem, 4> kLandItems{
+    {{"白", 0x00FFFFFF}, {"黄", 0x0000FFFF}, {"緑", 0x00008000}, {"その他", std::nullopt}}};
+constexpr std::array<ColourItem, 4> kCoastItems{
+    {{"黒", 0x00000000}, {"赤", 0x000000FF}, {"青", 0x00FF0000}, {"その他", std::nullopt}}};
+constexpr std::array<ColourItem, 4> kBorderItems{
+    {{"黒", 0x00000000}, {"灰色", 0x00808080}, {"青", 0x00FF0000}, {"その他", std::nullopt}}};
+
+// By ColourGroup and by Option.
+constexpr Colour DisplayOptions::*kColours[] = {&DisplayOptions::water, &DisplayOptions::land,
+                                                &DisplayOptions::coast, &DisplayOptions::border};
+constexpr bool DisplayOptions::*kOptions[] = {
+    &DisplayOptions::borders,           &DisplayOptions::dotted,      &DisplayOptions::lakes,
+    &DisplayOptions::small_islands,     &DisplayOptions::four_islands_only, &DisplayOptions::centre_mark,
+    &DisplayOptions::graticule,         &DisplayOptions::one_degree,  &DisplayOptions::scale_bar,
+    &DisplayOptions::data_credit};
+
+}  // namespace
+
+std::string_view ColourGroupCaption(ColourGroup group) {
+  constexpr std::string_view kCaptions[] = {"水面", "陸地", "海岸線", "都府県界"};
+  return kCaptions[static_cast<int>(group)];
+}
+
+const std::array<ColourItem, 4>& ColourGroupItems(ColourGroup group) {
+  switch (group) {
+    case ColourGroup::kWater: return kWaterItems;
+    case ColourGroup::kLand: return kLandItems;
+    case ColourGroup::kCoast: return kCoastItems;
+    case ColourGroup::kBorder: break;
+  }
+  return kBorderItems;
+}
+
+void SelectColourItem(Session& session, ColourGroup group, int item, UserDialogs& dialogs) {
+  const auto& items = ColourGroupItems(group);
+  if (item < 0 || item >= static_cast<int>(items.size())) return;
+  session.controls.colour_items[static_cast<int>(group)] = item;
+  Colour& colour = session.options.*kColours[static_cast<int>(group)];
+  if (items[item].colour) {
+    colour = *items[item].colour;
+  } else if (auto chosen = dialogs.ChooseColour(session.controls.colour_dialog)) {
+    colour = session.controls.colour_dialog = *chosen;
+  } else {
+    colour = *items[0].colour;
+  }
+  RedrawMap(session);
+}
+
+bool OptionValue(const Session& session, Option option) {
+  return session.options.*kOptions[static_cast<int>(option)];
+}
+
+void SetOption(Session& session, Option option, bool on) {
+  session.options.*kOptions[static_cast<int>(option)] = on;
+  // 点線 and １度ごと only mean something beside their main box; their own
+  // check marks stay as they are.
+  if (option == Option::kBorders) session.controls.dotted_enabled = on;
+  if (option == Option::kGraticule) session.controls.one_degree_enabled = on;
+  RedrawMap(session);
+}
+
+}  // namespace kartix

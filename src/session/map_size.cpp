@@ -1,0 +1,69 @@
+#include "session/map_size.h"
+
+#include "session/redraw.h"
+
+namespace kartix {
+
+int SizeFactorOfItem(int item, int max_magnification) {
+  return item <= 0 ? 1 : item == 1 ? 2 : max_magnification;
+}
+
+std::array<std::string, 3> MapSizeItemTexts(int max_magnification, int reduction) {
+  if (reduction == 1) return {" 600", "1200", std::to_string(600 * max_magnification)};
+  return {std::to_string(600 / reduction), std::to_string(1200 / reduction),
+          std::to_string(600 * max_magnification / reduction)};
+}
+
+std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification) {
+  for (int d : kReductions)
+    for (int item = 0; item < 3; ++item) {
+      const int n = SizeFactorOfItem(item, max_magnification);
+      if (600 / d * n == side) return SizeChoice{n, d};
+    }
+  return std::nullopt;
+}
+
+void ApplyMapSize(Session& session, int size_factor, int reduction) {
+  PictureSize& size = session.size;
+  size.size_factor = size_factor;
+  size.reduction = reduction;
+  size.scale = static_cast<float>(size_factor) / static_cast<float>(reduction);
+  size.width = size.height = static_cast<int>(600 * static_cast<long double>(size.scale));
+  // The ratio is held as a float, so that going back to an earlier size
+  // gives back the bar's earlier position exactly (1 / 0.2 is 5).
+  const float ratio = size.scale / size.previous_scale;
+  ScaleBar& bar = session.scale_bar;
+  bar.x = static_cast<int>(bar.x * static_cast<long double>(ratio));
+  bar.y = static_cast<int>(bar.y * static_cast<long double>(ratio));
+  bar.length = static_cast<int>(bar.length * static_cast<long double>(ratio));
+  session.constants.Set(Constant::kScaleBarX, std::to_string(bar.x));
+  session.constants.Set(Constant::kScaleBarY, std::to_string(bar.y));
+  session.constants.Set(Constant::kScaleBarLength, std::to_string(bar.length));
+  size.previous_scale = size.scale;
+}
+
+void SetMapSize(Session& session, int item, Progress& progress) {
+  const int m = session.size.max_magnification;
+  session.controls.size_item = item;
+  ApplyMapSize(session, SizeFactorOfItem(item, m), session.size.reduction);
+  session.controls.scroll_x = session.controls.scroll_y = item == 2 ? m * 300 - 300 : 300;
+  progress.Show("地図を描いています");
+  RedrawMap(session);
+  progress.Hide();
+}
+
+void SetReduction(Session& session, int reduction, Progress& progress) {
+  session.size.reduction = reduction;
+  session.controls.size_items = MapSizeItemTexts(session.size.max_magnification, reduction);
+  SetMapSize(session, session.controls.size_item, progress);
+}
+
+void FillMapSizeGroup(Session& session) {
+  const int m = session.size.max_magnification;
+  session.controls.size_hint = "最大倍率 ×" + std::to_string(m);
+  session.controls.size_items = MapSizeItemTexts(m, session.size.reduction);
+  // With M = 2 the third item would repeat the second.
+  session.controls.third_size_enabled = m != 2;
+}
+
+}  // namespace kartix

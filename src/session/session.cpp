@@ -1,0 +1,31 @@
+#include "session/session.h"
+
+#include "engine/geodesy.h"
+
+namespace kartix {
+
+void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace> face) {
+  s.face = std::move(face);
+  s.size = PictureSize{};
+  s.size.max_magnification = max_magnification;
+  const int side = 600 * max_magnification;
+  s.canvas = MapCanvas(side, side, s.face.get());
+  s.options = DisplayOptions{};
+  s.overlays = Overlays{};
+  s.controls = MainControls{};
+  s.canvas.Pixels().Fill(s.options.water);
+  s.view = ViewWindow{};
+  SetRange(s.view, kStandardRange);
+  s.redraws = RedrawCounters{};
+  s.scale_bar = ScaleBar{};
+  s.navigation = NavigationState{};
+  s.pointer = PointerState{};
+  s.constants = MapConstants{};
+  s.width_text = std::to_string(s.view.height);
+  s.side_length_text.clear();
+  s.thumbnail.Fill(s.options.water);
+  s.thumbnail_ready = false;
+  InitialLatitudeFactor(s.view);
+}
+
+}  // namespace kartix

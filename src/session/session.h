@@ -1,0 +1,64 @@
+// The main window's state: the map data, the view and picture size, the
+// canvas, the options and overlays, the modes of the tools and the texts the
+// windows show. The main window owns one session and hands it to the tool
+// windows; the functions of each subsystem act on it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/map_canvas.h"
+#include "engine/map_store.h"
+#include "engine/text_face.h"
+#include "engine/view_window.h"
+#include "render/display_options.h"
+#include "render/overlays.h"
+#include "render/render_input.h"
+#include "session/main_controls.h"
+#include "session/map_constants.h"
+#include "session/navigation_state.h"
+
+namespace kartix {
+
+// The thumbnail: the whole picture shrunk to 70 x 70, renewed every fifth redraw.
+inline constexpr int kThumbnailSide = 70;
+
+struct ScaleBar {
+  int x = 240;     // left end, pixels
+  int y = 570;     // baseline, pixels
+  int length = 0;  // pixels, as last drawn
+};
+
+// What the session keeps from redraw to redraw.
+struct RedrawCounters {
+  bool first_redraw_done = false;
+  int redraw_count = 0;
+  PointBuffer points;
+};
+
+struct Session {
+  std::unique_ptr<TextFace> face;
+  MapStore store;
+  ViewWindow view;
+  PictureSize size;
+  MapCanvas canvas;
+  DisplayOptions options;
+  Overlays overlays;
+  MainControls controls;
+  RedrawCounters redraws;
+  ScaleBar scale_bar;
+  NavigationState navigation;
+  PointerState pointer;
+  MapConstants constants;
+  std::string side_length_text;  // 辺長: the map's width in km along its centre
+  std::string width_text;        // the view width in map units
+  Raster thumbnail{kThumbnailSide, kThumbnailSide};
+  bool thumbnail_ready = false;  // false until the fifth redraw
+};
+
+// The session of a new run: every default, the standard range, its latitude
+// factor, and a water-coloured raster of 600 x M pixels square. The face
+// must be open; the store is loaded separately.
+void PrepareSession(Session& session, int max_magnification, std::unique_ptr<TextFace> face);
+
+}  // namespace kartix

@@ -1,0 +1,46 @@
+#include "session/start.h"
+
+#include "engine/map_loader.h"
+#include "session/redraw.h"
+#include "session/map_size.h"
+
+namespace kartix {
+
+std::string StartRun(Session& session, int magnification_item, const std::filesystem::path& data_folder,
+                     std::unique_ptr<TextFace> face, Progress& progress) {
+  PrepareSession(session, magnification_item + 2, std::move(face));
+  const LoadReport report = LoadMapStore(data_folder, session.store);
+  if (!report.Ok()) {
+    std::string text;
+    for (const std::string& p : report.problems) text += p + "\n";
+    return text;
+  }
+  RedrawMap(session);
+  FillMapSizeGroup(session);
+  SetMapSize(session, 0, progress);
+  return {};
+}
+
+std::string HelpPageFailure(const std::string& path) {
+  return "readme.htm を開くプログラムが見つかりませんでした．\n"
+         "ブラウザなどで次のファイルを開いてください．\n\n" +
+         path;
+}
+
+bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard) {
+  if (session.controls.clipboard_holds_map) {
+    switch (dialogs.Ask("終了する前に，クリップボードに保存した地図画像を削除しますか？", "クリップボード ",
+                        Buttons::kYesNoCancel, Icon::kQuestion)) {
+      case Answer::kCancel: return false;
+      case Answer::kYes:
+        clipboard.Clear();
+        session.controls.clipboard_holds_map = false;
+        break;
+      default: break;
+    }
+  }
+  return dialogs.Ask("　　　　終了してもよろしいですか?    　　　　　　     ", "プログラムの終了", Buttons::kYesNo,
+                     Icon::kQuestion) == Answer::kYes;
+}
+
+}  // namespace kartix
