@@ -46,7 +46,12 @@ class ScriptedDialogs : public UserDialogs {
 class ScriptedClipboard : public Clipboard {
  public:
   int pictures = 0, clears = 0;
-  void PutPicture(ImageView) override { ++pictures; }
+  int width = 0, height = 0;  // of the last picture
+  void PutPicture(ImageView picture) override {
+    ++pictures;
+    width = picture.width;
+    height = picture.height;
+  }
   void Clear() override { ++clears; }
 };
 
@@ -69,6 +74,15 @@ class ScriptedProgress : public Progress {
     visible = true;
   }
   void Hide() override { visible = false; }
+};
+
+// A full set of scripted ports.
+struct ScriptedPorts {
+  ScriptedDialogs dialogs;
+  ScriptedClipboard clipboard;
+  ScriptedShell shell;
+  ScriptedProgress progress;
+  Ports ports{dialogs, clipboard, shell, progress};
 };
 
 }  // namespace kartix

@@ -18,6 +18,7 @@
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
 #include "engine/installed_files.h"
+#include "navigation/range_selection.h"
 #include "output/map_output.h"
 #include "session/map_size.h"
 #include "session/start.h"
@@ -169,7 +170,6 @@ void MainWindow::refresh() {
   mapPicture->showRaster(&session_.canvas.Pixels(), session_.size.width, session_.size.height);
   if (session_.thumbnail_ready) thumbnail->showRaster(&session_.thumbnail, kartix::kThumbnailSide, kartix::kThumbnailSide);
   widthLabel->setText(QString::fromStdString(session_.width_text));
-  sideLengthLabel->setText(QString::fromStdString(session_.side_length_text));
   for (int i = 0; i < static_cast<int>(optionBoxes.size()); ++i) {
     if (!optionBoxes[i]) continue;
     const QSignalBlocker block(optionBoxes[i]);
@@ -196,6 +196,13 @@ void MainWindow::refresh() {
   }
   const kartix::NavigationState& n = session_.navigation;
   centreButton->setEnabled(!n.centre_mode);
+  stepBackButton->setEnabled(kartix::CanStepBack(session_));
+  cancelRangeButton->setEnabled(session_.range.armed);
+  rangeButton->setFaceColour(session_.range.armed ? QColor(Qt::yellow) : palette().color(QPalette::Button));
+  {
+    const QSignalBlocker block(copyCropBox);
+    copyCropBox->setChecked(session_.range.copy_crop);
+  }
   wholeAreaButton->setText(n.whole_area_next ? "全域" : "標準範囲");
   wholeAreaButton->setToolTip(n.whole_area_next ? "日本全域を表示" : "標準範囲を表示");
   // The menus act on triggered, which checking an item here does not send.

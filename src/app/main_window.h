@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/arrow_pair.h"
+#include "app/picture_button.h"
 #include "app/picture_view.h"
 #include "app/qt_ports.h"
 #include "session/display_controls.h"
@@ -70,6 +71,11 @@ class MainWindow : public QMainWindow {
   void onZoomStepChosen(int step);
   void onMoveStepChosen(int step);
   void onCentreClicked();
+  // Range selection.
+  void onRangeClicked();
+  void onCancelRangeClicked();
+  void onStepBackClicked();
+  void onCopyCropClicked(bool checked);
   // The pointer on the map.
   void onMapPressed(int x, int y);
   void onMapMoved(int x, int y);
@@ -91,6 +97,11 @@ class MainWindow : public QMainWindow {
   QLabel* widthLabel;          // the view width in map units
   QPushButton* centreButton;   // ＋
   QCheckBox* constantsBox;     // 地図定数
+  // Range selection, on its lime-green panel.
+  QPushButton* stepBackButton;  // 戻す
+  QCheckBox* copyCropBox;       // ｺﾋﾟｰ
+  PictureButton* rangeButton;   // 範囲指定, yellow while armed
+  QPushButton* cancelRangeButton;  // ｷｬﾝｾﾙ
   QPushButton* wholeAreaButton;  // 全域 / 標準範囲
   // Options, by kartix::Option; the last option is a menu item.
   std::array<QCheckBox*, 10> optionBoxes{};

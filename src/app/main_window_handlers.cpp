@@ -7,6 +7,7 @@
 #include "app/message_window.h"
 #include "app/progress_window.h"
 #include "navigation/pointer_dispatch.h"
+#include "navigation/range_selection.h"
 #include "navigation/view_navigation.h"
 #include "output/map_output.h"
 
@@ -76,24 +77,41 @@ void MainWindow::onCentreClicked() {
   refresh();
 }
 
+void MainWindow::onRangeClicked() {
+  kartix::ArmRangeSelection(session_);
+  refresh();
+}
+
+void MainWindow::onCancelRangeClicked() {
+  kartix::CancelRangeSelection(session_);
+  refresh();
+}
+
+void MainWindow::onStepBackClicked() {
+  kartix::StepBackRange(session_);
+  refresh();
+}
+
+void MainWindow::onCopyCropClicked(bool checked) { session_.range.copy_crop = checked; }
+
 void MainWindow::onMapPressed(int x, int y) {
-  kartix::PointerPress(session_, x, y);
+  kartix::PointerPress(session_, *ports_, x, y);
   refresh();
 }
 
 void MainWindow::onMapMoved(int x, int y) {
-  kartix::PointerMove(session_, x, y);
+  kartix::PointerMove(session_, *ports_, x, y);
   refreshReadouts();
   mapPicture->update();
 }
 
 void MainWindow::onMapReleased(int x, int y) {
-  kartix::PointerRelease(session_, x, y);
+  kartix::PointerRelease(session_, *ports_, x, y);
   refresh();
 }
 
 void MainWindow::onMapDoubleClicked(int x, int y) {
-  kartix::PointerDoubleClick(session_, x, y);
+  kartix::PointerDoubleClick(session_, *ports_, x, y);
   refresh();
 }
 
@@ -150,4 +168,5 @@ void MainWindow::refreshReadouts() {
   mapXLabel->setText(QString::fromStdString(p.map_x_text));
   mapYLabel->setText(QString::fromStdString(p.map_y_text));
   distanceLabel->setText(QString::fromStdString(p.distance_text));
+  sideLengthLabel->setText(QString::fromStdString(session_.side_length_text));
 }

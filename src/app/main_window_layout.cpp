@@ -1,5 +1,6 @@
 // The main window's controls and menus, in a column left of the map.
 #include <QActionGroup>
+#include <QFrame>
 #include <QMenuBar>
 #include <QRadioButton>
 
@@ -69,6 +70,34 @@ void MainWindow::buildControls(QWidget* client) {
   constantsBox->setToolTip("地図定数表示");
   Text(client, "地図定数", {26, 134, 70, 20})->setToolTip("地図定数を表示");
   connect(constantsBox, &QCheckBox::clicked, this, &MainWindow::onConstantsBoxClicked);
+
+  // Range selection on its lime-green panel.
+  auto* range_panel = new QFrame(client);
+  range_panel->setGeometry(6, 158, 224, 38);
+  range_panel->setFrameShape(QFrame::Panel);
+  range_panel->setFrameShadow(QFrame::Raised);
+  range_panel->setAutoFillBackground(true);
+  QPalette lime = range_panel->palette();
+  lime.setColor(QPalette::Window, QColor(0x00, 0xFF, 0x00));
+  range_panel->setPalette(lime);
+  stepBackButton = new QPushButton("戻す", range_panel);
+  stepBackButton->setGeometry(5, 7, 40, 25);
+  stepBackButton->setToolTip("一つ前の地図範囲に戻す");
+  connect(stepBackButton, &QPushButton::clicked, this, &MainWindow::onStepBackClicked);
+  Text(range_panel, "ｺﾋﾟｰ", {49, 9, 26, 20})->setToolTip("指定範囲をｸﾘｯﾌﾟﾎﾞｰﾄﾞへ切り抜きｺﾋﾟｰ");
+  copyCropBox = new QCheckBox(range_panel);
+  copyCropBox->setGeometry(74, 9, 18, 20);
+  copyCropBox->setToolTip("指定範囲をｸﾘｯﾌﾟﾎﾞｰﾄﾞへ切り抜きｺﾋﾟｰ");
+  connect(copyCropBox, &QCheckBox::clicked, this, &MainWindow::onCopyCropClicked);
+  rangeButton = new PictureButton(range_panel);
+  rangeButton->setGeometry(94, 7, 75, 25);
+  rangeButton->setCaption("範囲指定");
+  rangeButton->setToolTip("マウスドラッグで拡大範囲指定");
+  connect(rangeButton, &PictureButton::clicked, this, &MainWindow::onRangeClicked);
+  cancelRangeButton = new QPushButton("ｷｬﾝｾﾙ", range_panel);
+  cancelRangeButton->setGeometry(173, 7, 46, 25);
+  cancelRangeButton->setToolTip("範囲指定を中止する");
+  connect(cancelRangeButton, &QPushButton::clicked, this, &MainWindow::onCancelRangeClicked);
 
   // Buttons.
   wholeAreaButton = new QPushButton("全域", client);

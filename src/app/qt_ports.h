@@ -43,12 +43,4 @@ class QtProgress : public Progress {
   ProgressWindow& window_;
 };
 
-// Every port the windows use, handed to them together.
-struct Ports {
-  UserDialogs& dialogs;
-  Clipboard& clipboard;
-  Shell& shell;
-  Progress& progress;
-};
-
 }  // namespace kartix

@@ -6,6 +6,8 @@
 #include "cli/render_options.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
+#include "navigation/pointer_dispatch.h"
+#include "navigation/range_selection.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
@@ -18,11 +20,27 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
 
-// Nobody watches the progress of a command.
+// A command has no desktop: nobody watches its progress, answers a question
+// or pastes from its clipboard.
 class NoProgress : public Progress {
  public:
   void Show(const std::string&) override {}
   void Hide() override {}
+};
+class NoDialogs : public UserDialogs {
+ public:
+  Answer Ask(const std::string&, const std::string&, Buttons, Icon) override { return Answer::kCancel; }
+  std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+};
+class NoClipboard : public Clipboard {
+ public:
+  void PutPicture(ImageView) override {}
+  void Clear() override {}
+};
+class NoShell : public Shell {
+ public:
+  bool Open(const std::string&) override { return false; }
 };
 
 int Render(const RenderOptions& o) {
@@ -51,13 +69,24 @@ int Render(const RenderOptions& o) {
   state.options = o.display;
   SetRange(state.view, o.range);
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
+  NoDialogs dialogs;
+  NoClipboard clipboard;
+  NoShell shell;
+  NoProgress progress;
+  const Ports ports{dialogs, clipboard, shell, progress};
+  for (const auto& [from, to] : o.selections) {
+    // As the window does it: 範囲指定, a press, one move, the release there.
+    ArmRangeSelection(state);
+    PointerPress(state, ports, from.x, from.y);
+    PointerMove(state, ports, to.x, to.y);
+    PointerRelease(state, ports, to.x, to.y);
+  }
 
   if (o.readouts)
     for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';
   std::cout.flush();
   if (o.output) {
     // As the program's 保存 does: no centre mark, the picture tile by tile.
-    NoProgress progress;
     error = WriteMapImage(state, *o.output, o.format, progress);
     if (!error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";

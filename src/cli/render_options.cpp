@@ -21,6 +21,8 @@ const char* const kRenderUsage =
     "  --water C --land C --coast C --border C      colours as 0xBBGGRR hex\n"
     "  --borders --dotted --no-lakes --no-small-islands --four-islands --centre\n"
     "  --graticule --one-degree --scale-bar --scale-bar-at X,Y --no-notice\n"
+    "  --select X0,Y0,X1,Y1      after the redraws, select a range as a drag on the map from\n"
+    "                            pixel (X0,Y0) to (X1,Y1) does it; may be given again\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
 
 namespace {
@@ -122,6 +124,12 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     } else if (a == "--redraws") {
       if (!ParseInt(v, value) || value < 1 || value > 1000) return bad("1 to 1000");
       o.redraws = static_cast<int>(value);
+    } else if (a == "--select") {
+      auto pixel = [](long long v) { return v >= -100000 && v <= 100000; };
+      if (!ParseInts(v, 4, n) || !pixel(n[0]) || !pixel(n[1]) || !pixel(n[2]) || !pixel(n[3]))
+        return bad("X0,Y0,X1,Y1 in pixels");
+      o.selections.push_back({{static_cast<int>(n[0]), static_cast<int>(n[1])},
+                              {static_cast<int>(n[2]), static_cast<int>(n[3])}});
     } else if (a == "--scale-bar-at") {
       if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
         return bad("X,Y in pixels");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct RenderOptions {
   int redraws = 2;
   DisplayOptions display;
   std::optional<PixelPoint> scale_bar_at;
+  // Range selections after the redraws: a drag from the first point to the second.
+  std::vector<std::pair<PixelPoint, PixelPoint>> selections;
   bool readouts = false;
   bool help = false;
 };

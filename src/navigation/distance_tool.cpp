@@ -54,7 +54,7 @@ std::string PointerDegrees(const char* caption, float value, bool padded) {
   return buf;
 }
 
-PressResult StartDistance(Session& s, PixelPoint at) {
+PressResult StartDistance(Session& s, const Ports&, PixelPoint at) {
   PointerState& p = s.pointer;
   const MapPoint m = PixelMapping(s.view, s.size).ToMap(at.x, at.y);
   p.start_longitude = LongitudeAt(m.x);
@@ -69,7 +69,7 @@ PressResult StartDistance(Session& s, PixelPoint at) {
   return PressResult::kDone;
 }
 
-bool MoveDistance(Session& s, PixelPoint at) {
+bool MoveDistance(Session& s, const Ports&, PixelPoint at) {
   PointerState& p = s.pointer;
   if (p.distance_drag) {
     if (p.band_shown) DrawBand(s, s.navigation.last_pointer);  // erases the last band
@@ -84,7 +84,7 @@ bool MoveDistance(Session& s, PixelPoint at) {
   return true;
 }
 
-bool ReleaseDistance(Session& s, PixelPoint at) {
+bool ReleaseDistance(Session& s, const Ports&, PixelPoint at) {
   PointerState& p = s.pointer;
   if (!p.distance_drag) return false;
   // The band is erased where it was drawn, so a release away from the last

@@ -1,6 +1,7 @@
 #include "navigation/pointer_dispatch.h"
 
 #include "navigation/distance_tool.h"
+#include "navigation/range_selection.h"
 #include "navigation/scale_bar_drag.h"
 #include "navigation/view_navigation.h"
 
@@ -8,13 +9,13 @@ namespace kartix {
 
 namespace {
 
-PressResult PressCentreSetting(Session& s, PixelPoint p) {
+PressResult PressCentreSetting(Session& s, const Ports&, PixelPoint p) {
   if (!s.navigation.centre_mode) return PressResult::kPass;
   SetCentreAt(s, p.x, p.y);
   return PressResult::kDone;
 }
 
-bool MoveCentreSetting(Session& s, PixelPoint p) {
+bool MoveCentreSetting(Session& s, const Ports&, PixelPoint p) {
   if (!s.navigation.centre_mode) return false;
   DrawCrosshairAt(s, p.x, p.y);
   return true;
@@ -27,7 +28,7 @@ const std::array<PointerToolHandlers, 8>& PointerTools() {
       {PointerTool::kScaleBarGrab, PressScaleBar, MoveScaleBarDrag, ReleaseScaleBarDrag},
       {PointerTool::kCircleCentre, nullptr, nullptr, nullptr},
       {PointerTool::kLabelMove, nullptr, nullptr, nullptr},
-      {PointerTool::kRangeSelection, nullptr, nullptr, nullptr},
+      {PointerTool::kRangeSelection, PressRange, MoveRange, ReleaseRange},
       {PointerTool::kPaint, nullptr, nullptr, nullptr},
       {PointerTool::kLabelPlacement, nullptr, nullptr, nullptr},
       {PointerTool::kCentreSetting, PressCentreSetting, MoveCentreSetting, nullptr},
@@ -36,24 +37,24 @@ const std::array<PointerToolHandlers, 8>& PointerTools() {
   return kTools;
 }
 
-void PointerPress(Session& s, int x, int y) {
+void PointerPress(Session& s, const Ports& ports, int x, int y) {
   for (const PointerToolHandlers& t : PointerTools())
-    if (t.press && t.press(s, {x, y}) == PressResult::kDone) return;
+    if (t.press && t.press(s, ports, {x, y}) == PressResult::kDone) return;
 }
 
-void PointerMove(Session& s, int x, int y) {
+void PointerMove(Session& s, const Ports& ports, int x, int y) {
   for (const PointerToolHandlers& t : PointerTools())
-    if (t.move && t.move(s, {x, y})) return;
+    if (t.move && t.move(s, ports, {x, y})) return;
 }
 
-void PointerRelease(Session& s, int x, int y) {
+void PointerRelease(Session& s, const Ports& ports, int x, int y) {
   for (const PointerToolHandlers& t : PointerTools())
-    if (t.release && t.release(s, {x, y})) return;
+    if (t.release && t.release(s, ports, {x, y})) return;
 }
 
-void PointerDoubleClick(Session& s, int x, int y) {
+void PointerDoubleClick(Session& s, const Ports& ports, int x, int y) {
   ArmCentreSetting(s);
-  PointerPress(s, x, y);
+  PointerPress(s, ports, x, y);
 }
 
 }  // namespace kartix

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "ports/ports.h"
 #include "session/session.h"
 
 namespace kartix {
@@ -29,20 +30,20 @@ enum class PressResult {
 
 struct PointerToolHandlers {
   PointerTool tool;
-  PressResult (*press)(Session&, PixelPoint);  // null: presses do not concern it
-  bool (*move)(Session&, PixelPoint);          // true: the tool took the move
-  bool (*release)(Session&, PixelPoint);       // true: the tool took the release
+  PressResult (*press)(Session&, const Ports&, PixelPoint);  // null: presses do not concern it
+  bool (*move)(Session&, const Ports&, PixelPoint);          // true: the tool took the move
+  bool (*release)(Session&, const Ports&, PixelPoint);       // true: the tool took the release
 };
 
 // Every tool, in the dispatch order.
 const std::array<PointerToolHandlers, 8>& PointerTools();
 
-void PointerPress(Session& session, int x, int y);
-void PointerMove(Session& session, int x, int y);
-void PointerRelease(Session& session, int x, int y);
+void PointerPress(Session& session, const Ports& ports, int x, int y);
+void PointerMove(Session& session, const Ports& ports, int x, int y);
+void PointerRelease(Session& session, const Ports& ports, int x, int y);
 
 // A double click makes the double-clicked point the map's centre: it arms
 // centre setting and presses there.
-void PointerDoubleClick(Session& session, int x, int y);
+void PointerDoubleClick(Session& session, const Ports& ports, int x, int y);
 
 }  // namespace kartix

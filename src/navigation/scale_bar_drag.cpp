@@ -39,7 +39,7 @@ void ShowBarPosition(Session& s) {
 
 }  // namespace
 
-PressResult PressScaleBar(Session& s, PixelPoint p) {
+PressResult PressScaleBar(Session& s, const Ports&, PixelPoint p) {
   if (!OnScaleBar(s.scale_bar, p)) return PressResult::kPass;
   s.scale_bar.x = p.x;
   s.scale_bar.y = p.y;
@@ -51,14 +51,14 @@ PressResult PressScaleBar(Session& s, PixelPoint p) {
   return PressResult::kPass;
 }
 
-bool MoveScaleBarDrag(Session& s, PixelPoint p) {
+bool MoveScaleBarDrag(Session& s, const Ports&, PixelPoint p) {
   if (!s.pointer.scale_bar_drag) return false;
   MoveBarTo(s, p);
   DrawDragBox(s);
   return true;
 }
 
-bool ReleaseScaleBarDrag(Session& s, PixelPoint p) {
+bool ReleaseScaleBarDrag(Session& s, const Ports&, PixelPoint p) {
   if (!s.pointer.scale_bar_drag) return false;
   MoveBarTo(s, p);
   ShowBarPosition(s);

@@ -52,4 +52,12 @@ class Progress {
   virtual void Hide() = 0;
 };
 
+// Every port, handed to the core's operations together.
+struct Ports {
+  UserDialogs& dialogs;
+  Clipboard& clipboard;
+  Shell& shell;
+  Progress& progress;
+};
+
 }  // namespace kartix

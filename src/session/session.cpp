@@ -19,6 +19,7 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.redraws = RedrawCounters{};
   s.scale_bar = ScaleBar{};
   s.navigation = NavigationState{};
+  s.range = RangeSelectionState{};
   s.pointer = PointerState{};
   s.constants = MapConstants{};
   s.width_text = std::to_string(s.view.height);

@@ -17,6 +17,7 @@
 #include "session/main_controls.h"
 #include "session/map_constants.h"
 #include "session/navigation_state.h"
+#include "session/range_state.h"
 
 namespace kartix {
 
@@ -48,6 +49,7 @@ struct Session {
   RedrawCounters redraws;
   ScaleBar scale_bar;
   NavigationState navigation;
+  RangeSelectionState range;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/picture_button.h"
 #include "app/main_window.h"
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
@@ -272,6 +273,64 @@ class WindowsTest : public QObject {
     QVERIFY(QString::fromStdString(p.dialogs.asked.back()).contains("map.bmp"));
     QVERIFY(!p.progress_window.isVisible());
     QDir(dir).removeRecursively();
+  }
+
+  void pictureButtonClicksOnlyOnALeftReleaseInside() {
+    PictureButton button;
+    QCOMPARE(button.size(), QSize(75, 25));
+    QSignalSpy clicks(&button, &PictureButton::clicked);
+    QTest::mousePress(&button, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(!button.isSunken());
+    QTest::mouseRelease(&button, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QVERIFY(button.isSunken());
+    QTest::mouseRelease(&button, Qt::LeftButton, Qt::NoModifier, QPoint(200, 10));  // outside
+    QVERIFY(!button.isSunken());
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(clicks.count(), 1);
+    // The face shows its colour, the caption sits on it.
+    button.setFaceColour(Qt::yellow);
+    button.setCaption("範囲指定");
+    const QImage face = button.grab().toImage();
+    QCOMPARE(face.pixelColor(5, 5), QColor(Qt::yellow));
+  }
+
+  void rangePanelArmsSelectsAndStepsBack() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    QVERIFY(!w.stepBackButton->isEnabled());
+    QVERIFY(!w.cancelRangeButton->isEnabled());
+    QTest::mouseClick(w.rangeButton, Qt::LeftButton);
+    QVERIFY(p.state.range.armed);
+    QVERIFY(w.cancelRangeButton->isEnabled());
+    QCOMPARE(w.rangeButton->faceColour(), QColor(Qt::yellow));
+    w.cancelRangeButton->click();
+    QVERIFY(!p.state.range.armed);
+    QVERIFY(w.rangeButton->faceColour() != QColor(Qt::yellow));
+    // Armed again, a drag on the map zooms to the square.
+    QTest::mouseClick(w.rangeButton, Qt::LeftButton);
+    const int width = p.state.view.width;
+    QTest::mousePress(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 150), QPointF(300, 150), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.mapPicture, &move);
+    QCOMPARE(w.sideLengthLabel->text(), QString("600.00 km"));
+    QTest::mouseRelease(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+    QVERIFY(p.state.view.width < width / 2);
+    QVERIFY(w.stepBackButton->isEnabled());
+    QVERIFY(!w.cancelRangeButton->isEnabled());
+    w.stepBackButton->click();
+    QCOMPARE(p.state.view.width, width);
+    QVERIFY(!w.stepBackButton->isEnabled());
+    // ｺﾋﾟｰ crops the square onto the clipboard.
+    w.copyCropBox->click();
+    QTest::mouseClick(w.rangeButton, Qt::LeftButton);
+    QTest::mousePress(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QApplication::sendEvent(w.mapPicture, &move);
+    QTest::mouseRelease(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
+    QCOMPARE(p.clipboard.pictures, 1);
   }
 
   void missingDataEndsCleanlyWithAMessage() {

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "navigation/pointer_dispatch.h"
+#include "navigation/range_selection.h"
 #include "session/start.h"
 #include "decode_png.h"
 #include "session/display_controls.h"
@@ -95,6 +97,8 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
       {"--size 1234", 2, "1234"},
       {"-o map.gif", 2, "map.gif"},
       {"--nonsense", 2, "--nonsense"},
+      {"--select 1,2,3", 2, "--select"},
+      {"--select 1,2,3,x", 2, "--select"},
       {"--data /no/such/folder", 1, "islands.bin"},
       {"--data " + dir_.string(), 1, "islands.bin"},
   };
@@ -132,6 +136,27 @@ TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   ASSERT_EQ(window.size(), 1200u * 1200 * 3);
   EXPECT_TRUE(window == cli);
+}
+
+// A range selected in the window after start-up and kartix-render --select
+// of the same drag give the same map constants.
+TEST_F(KartixRenderTest, SelectsARangeAsTheWindowDoes) {
+  kartix::Session state;
+  kartix::ScriptedPorts ports;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  for (auto [x0, y0, x1, y1] : {std::array{100, 100, 300, 150}, std::array{50, 420, 250, 600}}) {
+    kartix::ArmRangeSelection(state);
+    kartix::PointerPress(state, ports.ports, x0, y0);
+    kartix::PointerMove(state, ports.ports, x1, y1);
+    kartix::PointerRelease(state, ports.ports, x1, y1);
+  }
+  std::string window;
+  for (const auto& row : state.constants.Rows()) window += std::string(row.caption) + "\t" + row.text + "\n";
+  const RunResult r = Render("--select 100,100,300,150 --select 50,420,250,600 --readouts");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, window);
+  EXPECT_NE(r.out.find("中央距離\t"), std::string::npos);
 }
 
 TEST_F(KartixRenderTest, BrokenDataIsReportedNotCrashedOn) {

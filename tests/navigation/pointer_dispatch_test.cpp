@@ -28,6 +28,8 @@ class PointerTest : public ::testing::Test {
     return true;
   }
   Session s_;
+  ScriptedPorts scripted_;
+  const Ports& ports_ = scripted_.ports;
 };
 
 TEST_F(PointerTest, ReadoutTextsOfAKnownPoint) {
@@ -36,7 +38,7 @@ TEST_F(PointerTest, ReadoutTextsOfAKnownPoint) {
   RedrawMap(s_);
   int y = 0;
   while (PixelMapping(s_.view, s_.size).ToMap(300, y).y > 5325000) ++y;
-  PointerMove(s_, 300, y);
+  PointerMove(s_, ports_, 300, y);
   EXPECT_EQ(s_.pointer.map_x_text, "3550000");
   EXPECT_EQ(s_.pointer.longitude_text, "経度 135°30’");
   EXPECT_EQ(PointerDegrees("緯度", 35.5f, true), "緯度  35°30’");
@@ -46,23 +48,23 @@ TEST_F(PointerTest, ReadoutTextsOfAKnownPoint) {
 TEST_F(PointerTest, DistanceDragDrawsARubberBandAndLeavesNoLine) {
   RedrawMap(s_);
   const Raster before = s_.canvas.Pixels();
-  PointerPress(s_, 100, 300);
+  PointerPress(s_, ports_, 100, 300);
   EXPECT_EQ(s_.pointer.distance_text, "0 km");
   EXPECT_EQ(s_.pointer.latitude_text.rfind("緯度 ", 0), 0u);
-  PointerMove(s_, 200, 300);
+  PointerMove(s_, ports_, 200, 300);
   EXPECT_NE(s_.canvas.GetPixel(150, 300), before.ColourAt(150, 300));
-  PointerMove(s_, 400, 300);
+  PointerMove(s_, ports_, 400, 300);
   const double km = std::stod(s_.pointer.distance_text);
   // 300 pixels of a 600-pixel picture about 1837 km wide.
   EXPECT_NEAR(km, 1837.45 / 2, 25);
-  PointerRelease(s_, 450, 300);  // away from the last move: still no stray line
+  PointerRelease(s_, ports_, 450, 300);  // away from the last move: still no stray line
   EXPECT_TRUE(SamePicture(before));
   EXPECT_FALSE(s_.pointer.distance_drag);
   EXPECT_GT(std::stod(s_.pointer.distance_text), km);
   EXPECT_EQ(s_.navigation.last_pointer, (PixelPoint{-100, -100}));
   // Press and release on one spot: 0 km, then 0.00 km.
-  PointerPress(s_, 10, 10);
-  PointerRelease(s_, 10, 10);
+  PointerPress(s_, ports_, 10, 10);
+  PointerRelease(s_, ports_, 10, 10);
   EXPECT_EQ(s_.pointer.distance_text, "0.00 km");
 }
 
@@ -73,15 +75,15 @@ TEST_F(PointerTest, ScaleBarDragMovesTheBarAndRedrawsOnRelease) {
   ASSERT_GT(length, 100);
   const int redraws = s_.redraws.redraw_count;
   // The hit box is strict and 25 pixels high above the baseline.
-  PointerPress(s_, 240, 560);
+  PointerPress(s_, ports_, 240, 560);
   EXPECT_FALSE(s_.pointer.scale_bar_drag);
-  PointerRelease(s_, 240, 560);
-  PointerPress(s_, 250, 546);
+  PointerRelease(s_, ports_, 240, 560);
+  PointerPress(s_, ports_, 250, 546);
   EXPECT_TRUE(s_.pointer.scale_bar_drag);
   EXPECT_TRUE(s_.pointer.distance_drag);  // the press goes on through the dispatch
   EXPECT_EQ(s_.constants.Text(Constant::kScaleBarX), "250");
-  PointerMove(s_, 100, 100);
-  PointerRelease(s_, 120, 130);
+  PointerMove(s_, ports_, 100, 100);
+  PointerRelease(s_, ports_, 120, 130);
   EXPECT_EQ(s_.scale_bar.x, 120);
   EXPECT_EQ(s_.scale_bar.y, 130);
   EXPECT_EQ(s_.constants.Text(Constant::kScaleBarY), "130");
@@ -93,7 +95,7 @@ TEST_F(PointerTest, ScaleBarDragMovesTheBarAndRedrawsOnRelease) {
 
 TEST_F(PointerTest, BeforeTheBarIsDrawnNoPressHitsIt) {
   RedrawMap(s_);
-  PointerPress(s_, 250, 560);
+  PointerPress(s_, ports_, 250, 560);
   EXPECT_FALSE(s_.pointer.scale_bar_drag);
 }
 
@@ -102,15 +104,15 @@ TEST_F(PointerTest, DoubleClickCentresOnTheDoubleClickedPoint) {
   // As the window sees it: press, release, double click, press, release,
   // with no move between; the first release forgets the pointer position.
   const MapPoint target = PixelMapping(s_.view, s_.size).ToMap(100, 100);
-  PointerPress(s_, 100, 100);
-  PointerRelease(s_, 100, 100);
-  PointerDoubleClick(s_, 100, 100);
-  PointerRelease(s_, 100, 100);
+  PointerPress(s_, ports_, 100, 100);
+  PointerRelease(s_, ports_, 100, 100);
+  PointerDoubleClick(s_, ports_, 100, 100);
+  PointerRelease(s_, ports_, 100, 100);
   EXPECT_EQ(s_.view.west, target.x - s_.view.width / 2);
   EXPECT_FALSE(s_.navigation.centre_mode);
   // A press while armed sets the centre instead of measuring.
   ArmCentreSetting(s_);
-  PointerPress(s_, 300, 300);
+  PointerPress(s_, ports_, 300, 300);
   EXPECT_FALSE(s_.pointer.distance_drag);
 }
 
