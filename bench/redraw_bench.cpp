@@ -11,6 +11,7 @@
 
 #include "engine/flood_fill.h"
 #include "engine/map_loader.h"
+#include "engine/prefectures.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
@@ -59,6 +60,18 @@ void BM_RedrawMap(benchmark::State& st) {
     RedrawMap(s);
     benchmark::ClobberMemory();
   }
+}
+
+// Every prefecture highlighted: every polygon is drawn once more.
+void BM_RedrawAllPrefectures(benchmark::State& st) {
+  Session& s = State(5, 5);
+  RedrawMap(s);  // not the first redraw, which draws no highlights
+  for (int i = 0; i < kPrefectureCount; ++i) s.overlays.highlights.selection.push_back(i);
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+  s.overlays.highlights.selection.clear();
 }
 
 void BM_Write(benchmark::State& st) {
@@ -115,6 +128,7 @@ BENCHMARK(BM_FillFloor)->Name("Floor/M4_2400px")->Arg(4)->Unit(benchmark::kMilli
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4")->Args({4, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
@@ -139,6 +153,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     const std::pair<const char*, const char*> pairs[] = {{"RedrawMap/600px_M4", "Floor/M4_2400px"},
                                                          {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
+                                                         {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
                                                          {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/BMP_3000px", "RedrawMap/3000px_M5"},

@@ -7,6 +7,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/prefecture_window.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
@@ -31,6 +32,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   mainWindow = new MainWindow(session);
   windows.usage = new UsageWindow;
   windows.message = new MessageWindow;
+  windows.prefectures = new PrefectureWindow;
   windows.about = new AboutBox(mainWindow);
   windows.progress = new ProgressWindow;
   windows.constants = new MapConstantsWindow;
@@ -53,6 +55,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.prefectures;
   delete windows.message;
   delete windows.usage;
   delete mainWindow;  // owns the about box

@@ -14,6 +14,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/prefecture_window.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
@@ -43,6 +44,10 @@ MainWindow::MainWindow(kartix::Session& session, QWidget* parent)
 void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
   ports_ = &ports;
   windows_ = windows;
+  windows_.prefectures->connectTo(session_, ports);
+  windows_.prefectures->mapChanged = [this] { refresh(); };
+  windows_.prefectures->paintButton->setEnabled(false);  // painting is not in this version yet
+  windows_.prefectures->labelButton->setEnabled(false);  // nor are labels
   windows_.constants->closed = [this] {
     const QSignalBlocker block(constantsBox);
     constantsBox->setChecked(false);
@@ -147,6 +152,8 @@ QPoint MainWindow::besideThisWindow(const QWidget* window) const {
   return at;
 }
 
+void MainWindow::onPrefecturesClicked() { windows_.prefectures->showOrRaise(); }
+
 void MainWindow::onAboutClicked() { windows_.about->exec(); }
 
 void MainWindow::onUsageClicked() {
@@ -175,6 +182,7 @@ void MainWindow::refresh() {
     const QSignalBlocker block(optionBoxes[i]);
     optionBoxes[i]->setChecked(kartix::OptionValue(session_, static_cast<Option>(i)));
   }
+  bordersBox->setEnabled(c.borders_enabled);
   dottedBox->setEnabled(c.dotted_enabled);
   oneDegreeBox->setEnabled(c.one_degree_enabled);
   {

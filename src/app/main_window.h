@@ -28,6 +28,7 @@ class StartDialog;
 class AboutBox;
 class ProgressWindow;
 class MapConstantsWindow;
+class PrefectureWindow;
 
 // The windows the main window shows, created after it.
 struct Windows {
@@ -37,6 +38,7 @@ struct Windows {
   AboutBox* about = nullptr;
   ProgressWindow* progress = nullptr;
   MapConstantsWindow* constants = nullptr;
+  PrefectureWindow* prefectures = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -71,6 +73,7 @@ class MainWindow : public QMainWindow {
   void onZoomStepChosen(int step);
   void onMoveStepChosen(int step);
   void onCentreClicked();
+  void onPrefecturesClicked();  // 県別設定, 表示 → 県別ハイライト
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -103,6 +106,7 @@ class MainWindow : public QMainWindow {
   PictureButton* rangeButton;   // 範囲指定, yellow while armed
   QPushButton* cancelRangeButton;  // ｷｬﾝｾﾙ
   QPushButton* wholeAreaButton;  // 全域 / 標準範囲
+  QPushButton* prefecturesButton;  // 県別設定
   // Options, by kartix::Option; the last option is a menu item.
   std::array<QCheckBox*, 10> optionBoxes{};
   QCheckBox *bordersBox, *dottedBox, *lakesBox, *centreMarkBox, *smallIslandsBox, *fourIslandsBox, *graticuleBox,
@@ -119,7 +123,8 @@ class MainWindow : public QMainWindow {
   QScrollArea* mapScroll;
   PictureView* mapPicture;
   // Menus.
-  QAction *exitItem, *copyItem, *clearClipboardItem, *standardRangeItem, *wholeAreaItem, *dataCreditItem;
+  QAction *exitItem, *copyItem, *clearClipboardItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
+      *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat
   std::array<QAction*, 3> zoomStepItems{};   // by kartix::kZoomSteps

@@ -101,9 +101,13 @@ void MainWindow::buildControls(QWidget* client) {
 
   // Buttons.
   wholeAreaButton = new QPushButton("全域", client);
-  wholeAreaButton->setGeometry(6, 202, 60, 24);
+  wholeAreaButton->setGeometry(6, 202, 42, 24);
   wholeAreaButton->setToolTip("日本全域を表示");
   connect(wholeAreaButton, &QPushButton::clicked, this, &MainWindow::onWholeAreaClicked);
+  prefecturesButton = new QPushButton("県別設定", client);
+  prefecturesButton->setGeometry(94, 202, 52, 24);
+  prefecturesButton->setToolTip("都府県別設定ｳｲﾝﾄﾞｳ表示");
+  connect(prefecturesButton, &QPushButton::clicked, this, &MainWindow::onPrefecturesClicked);
 
   // Options.
   struct Box {
@@ -234,6 +238,7 @@ void MainWindow::buildMenus() {
              [this](int i) { onReductionChosen(kartix::kReductions[i]); });
 
   QMenu* view = menuBar()->addMenu("表示");
+  prefecturesItem = view->addAction("県別ハイライト", this, &MainWindow::onPrefecturesClicked);
   standardRangeItem = view->addAction("標準範囲", this, &MainWindow::onStandardRangeItem);
   wholeAreaItem = view->addAction("全域", this, &MainWindow::onWholeAreaItem);
   // The credit of the map data, drawn at the top left of the map.

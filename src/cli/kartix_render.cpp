@@ -67,6 +67,7 @@ int Render(const RenderOptions& o) {
     state.constants.Set(Constant::kScaleBarY, std::to_string(state.scale_bar.y));
   }
   state.options = o.display;
+  state.overlays.highlights = o.highlights;
   SetRange(state.view, o.range);
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
   NoDialogs dialogs;

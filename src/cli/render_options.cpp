@@ -1,10 +1,12 @@
 #include "cli/render_options.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <functional>
 #include <map>
 
+#include "engine/prefectures.h"
 #include "session/map_size.h"
 
 namespace kartix {
@@ -23,6 +25,10 @@ const char* const kRenderUsage =
     "  --graticule --one-degree --scale-bar --scale-bar-at X,Y --no-notice\n"
     "  --select X0,Y0,X1,Y1      after the redraws, select a range as a drag on the map from\n"
     "                            pixel (X0,Y0) to (X1,Y1) does it; may be given again\n"
+    "  --prefectures LIST        highlight prefectures: indices 0..46 or names (長崎県), by commas\n"
+    "  --highlight C             their fill colour, default 0x00FFFF (yellow)\n"
+    "  --prefecture-border C|none  their outline colour, default 0x000000; none: the fill colour\n"
+    "  --area-only               the highlighted prefectures alone (県域のみ)\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
 
 namespace {
@@ -58,6 +64,27 @@ bool ParseColour(std::string s, Colour& out) {
   return true;
 }
 
+// Indices or names, each once, in index order as the settings window's OK
+// takes its boxes.
+bool ParsePrefectures(const std::string& list, std::vector<int>& out) {
+  std::array<bool, kPrefectureCount> chosen{};
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = list.find(',', start);
+    const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    long long index;
+    if (ParseInt(item, index) && index >= 0 && index < kPrefectureCount) chosen[index] = true;
+    else if (const auto named = PrefectureIndex(item)) chosen[*named] = true;
+    else return false;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  out.clear();
+  for (int i = 0; i < kPrefectureCount; ++i)
+    if (chosen[i]) out.push_back(i);
+  return true;
+}
+
 }  // namespace
 
 std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
@@ -66,12 +93,16 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   const std::map<std::string, bool*> flags = {
       {"--borders", &d.borders},       {"--dotted", &d.dotted},         {"--four-islands", &d.four_islands_only},
       {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
-      {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help}};
+      {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
+      {"--area-only", &o.highlights.area_only}};
   const std::map<std::string, bool*> off_flags = {
       {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit}};
   const std::map<std::string, Colour*> colours = {
-      {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border}};
+      {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border},
+      {"--highlight", &o.highlights.fill}};
   std::optional<int> size;
+  std::optional<Colour> prefecture_border;
+  bool no_prefecture_border = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -124,6 +155,14 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     } else if (a == "--redraws") {
       if (!ParseInt(v, value) || value < 1 || value > 1000) return bad("1 to 1000");
       o.redraws = static_cast<int>(value);
+    } else if (a == "--prefectures") {
+      if (!ParsePrefectures(v, o.highlights.selection))
+        return bad("indices 0 to 46 or prefecture names such as 長崎県, separated by commas");
+    } else if (a == "--prefecture-border") {
+      Colour c;
+      if (v == "none") no_prefecture_border = true;
+      else if (ParseColour(v, c)) prefecture_border = c, no_prefecture_border = false;
+      else return bad("a colour as 0xBBGGRR in hex, or none");
     } else if (a == "--select") {
       auto pixel = [](long long v) { return v >= -100000 && v <= 100000; };
       if (!ParseInts(v, 4, n) || !pixel(n[0]) || !pixel(n[1]) || !pixel(n[2]) || !pixel(n[3]))
@@ -140,6 +179,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     }
   }
   if (size) o.size = *size;
+  if (prefecture_border) o.highlights.border = *prefecture_border;
+  if (no_prefecture_border) o.highlights.border = o.highlights.fill;
   if (!SizeChoiceFor(o.size, o.max_magnification)) {
     error = "--size " + std::to_string(o.size) + " is not a map size for --max-magnification " +
             std::to_string(o.max_magnification) + " (sizes are (600/d)xn with d in 1,2,5 and n in 1,2," +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/display_options.h"
+#include "render/prefecture_highlight.h"
 #include "engine/view_window.h"
 #include "output/image_writers.h"
 
@@ -22,6 +23,7 @@ struct RenderOptions {
   Range range = kStandardRange;
   int redraws = 2;
   DisplayOptions display;
+  PrefectureHighlight highlights;  // drawn from the second redraw on, as in the window
   std::optional<PixelPoint> scale_bar_at;
   // Range selections after the redraws: a drag from the first point to the second.
   std::vector<std::pair<PixelPoint, PixelPoint>> selections;

@@ -3,13 +3,17 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/map_canvas.h"
 #include "engine/map_store.h"
 #include "engine/view_window.h"
-#include "render/render_input.h"
 
 namespace kartix {
+
+// The converted points of one polygon, reused from polygon to polygon and
+// from redraw to redraw.
+using PointBuffer = std::vector<PixelPoint>;
 
 class MapPainter {
  public:

@@ -2,8 +2,12 @@
 // layer of the redraw.
 #pragma once
 
+#include "render/prefecture_highlight.h"
+
 namespace kartix {
 
-struct Overlays {};
+struct Overlays {
+  PrefectureHighlight highlights;
+};
 
 }  // namespace kartix

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/map_store.h"
 #include "engine/pixel_point.h"
@@ -34,9 +33,5 @@ struct RenderResult {
   MapReadouts readouts;
   std::optional<int> scale_bar_length;  // when the bar was drawn
 };
-
-// The converted points of one polygon, reused from polygon to polygon and
-// from redraw to redraw.
-using PointBuffer = std::vector<PixelPoint>;
 
 }  // namespace kartix

@@ -5,6 +5,7 @@
 #include "render/graticule.h"
 #include "render/land_layers.h"
 #include "render/map_painter.h"
+#include "render/highlight_layer.h"
 #include "render/scale_bar.h"
 
 namespace kartix {
@@ -29,19 +30,26 @@ class Redraw {
     // Dotted borders need a second pass that draws the coastlines solid
     // over them.
     const bool dotted_pass = options_.borders && options_.dotted;
+    const PrefectureHighlight& highlights = in_.overlays.highlights;
     Background();
     Readouts();
     LandPens();
-    result_.readouts.extent = MeasureExtent(view_, in_.frame);
-    canvas_.SetPenStyle(PenStyle::kSolid);
-    canvas_.SetPenColour(options_.coast);
-    canvas_.SetBrushStyle(BrushStyle::kSolid);
-    DrawIslands(painter_, in_.store, options_);
-    DrawWater(painter_, in_.store, options_);
-    DrawSmallLandAndBorders(painter_, in_.store, options_);
-    // Prefecture highlights join here; with none, only the run's first
-    // redraw goes on to the dotted second pass.
-    if (dotted_pass && in_.first_redraw) DottedSecondPass();
+    // 県域のみ: the chosen prefectures alone, drawn with a solid pen.
+    if (!highlights.area_only) {
+      result_.readouts.extent = MeasureExtent(view_, in_.frame);
+      canvas_.SetPenStyle(PenStyle::kSolid);
+      canvas_.SetPenColour(options_.coast);
+      canvas_.SetBrushStyle(BrushStyle::kSolid);
+      DrawIslands(painter_, in_.store, options_);
+      DrawWater(painter_, in_.store, options_);
+      DrawSmallLandAndBorders(painter_, in_.store, options_);
+    }
+    // The run's first redraw draws no highlights; later ones draw them, and
+    // with none chosen they skip the dotted second pass too.
+    const bool highlighted = !highlights.selection.empty();
+    if (!in_.first_redraw && highlighted)
+      DrawPrefectureHighlights(painter_, in_.store, highlights, options_, in_.frame);
+    if (dotted_pass && (in_.first_redraw || highlighted)) DottedSecondPass();
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
     if (options_.centre_mark) CentreMark();
     if (options_.scale_bar)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/map_canvas.h"
+#include "render/map_painter.h"
 #include "render/render_input.h"
 
 namespace kartix {

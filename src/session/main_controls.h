@@ -16,6 +16,7 @@ enum class ColourGroup { kWater, kLand, kCoast, kBorder };
 struct MainControls {
   std::array<int, 4> colour_items{0, 0, 0, 1};  // by ColourGroup
   Colour colour_dialog = kBlack;               // last colour confirmed in the shared dialog
+  bool borders_enabled = true;                 // 都府県界---
   bool dotted_enabled = false;                 // 点線
   bool one_degree_enabled = false;             // １度ごと
   std::array<std::string, 3> size_items{" 600", "1200", "2400"};

@@ -20,6 +20,7 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.scale_bar = ScaleBar{};
   s.navigation = NavigationState{};
   s.range = RangeSelectionState{};
+  s.prefecture_window = PrefectureWindowState{};
   s.pointer = PointerState{};
   s.constants = MapConstants{};
   s.width_text = std::to_string(s.view.height);

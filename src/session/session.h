@@ -12,11 +12,13 @@
 #include "engine/text_face.h"
 #include "engine/view_window.h"
 #include "render/display_options.h"
+#include "render/map_painter.h"
 #include "render/overlays.h"
 #include "render/render_input.h"
 #include "session/main_controls.h"
 #include "session/map_constants.h"
 #include "session/navigation_state.h"
+#include "session/prefecture_window_state.h"
 #include "session/range_state.h"
 
 namespace kartix {
@@ -50,6 +52,7 @@ struct Session {
   ScaleBar scale_bar;
   NavigationState navigation;
   RangeSelectionState range;
+  PrefectureWindowState prefecture_window;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

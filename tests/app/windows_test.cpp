@@ -9,6 +9,7 @@
 
 #include "app/about_box.h"
 #include "app/picture_button.h"
+#include "app/prefecture_window.h"
 #include "app/main_window.h"
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
@@ -27,7 +28,7 @@ namespace {
 struct Program {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants};
+    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder);
   }
@@ -38,6 +39,7 @@ struct Program {
   AboutBox about;
   ProgressWindow progress_window;
   MapConstantsWindow constants;
+  PrefectureWindow prefectures;
   ScriptedDialogs dialogs;
   ScriptedClipboard clipboard;
   ScriptedShell shell;
@@ -331,6 +333,42 @@ class WindowsTest : public QObject {
     QApplication::sendEvent(w.mapPicture, &move);
     QTest::mouseRelease(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
     QCOMPARE(p.clipboard.pictures, 1);
+  }
+
+  void prefectureWindowHighlightsOnOk() {
+    Program p(2);
+    MainWindow& w = *p.mainWindow;
+    PrefectureWindow& pw = p.prefectures;
+    w.prefecturesButton->click();
+    QVERIFY(pw.isVisible());
+    QCOMPARE(pw.windowTitle(), QString("　都道府県別設定"));
+    QCOMPARE(pw.prefectureBoxes[0]->text(), QString("北海道"));
+    QCOMPARE(pw.prefectureBoxes[42]->text(), QString("長崎"));
+    QCOMPARE(pw.prefectureBoxes[46]->text(), QString("沖縄"));
+    QVERIFY(pw.prefectureBoxes[39]->x() > pw.prefectureBoxes[38]->x());  // 福岡 starts the fifth column
+    QVERIFY(!pw.paintButton->isEnabled());
+    QCOMPARE(pw.paintButton->toolTip(), QString("地図塗り分け（新規）"));
+    pw.prefectureBoxes[42]->click();
+    QVERIFY(p.state.overlays.highlights.selection.empty());  // nothing before OK
+    pw.areaOnlyBox->click();
+    QVERIFY(!w.bordersBox->isEnabled());
+    QVERIFY(!p.state.overlays.highlights.area_only);
+    pw.okButton->click();
+    QCOMPARE(p.state.overlays.highlights.selection, std::vector<int>{42});
+    QVERIFY(p.state.overlays.highlights.area_only);
+    pw.closeButton->click();
+    QVERIFY(!pw.isVisible());
+    QVERIFY(w.bordersBox->isEnabled());
+    QVERIFY(p.state.overlays.highlights.area_only);  // the map stays area only
+    w.prefecturesItem->trigger();
+    QVERIFY(pw.prefectureBoxes[42]->isChecked());  // the boxes kept their state
+    QVERIFY(!pw.areaOnlyBox->isChecked());
+    p.dialogs.colours = {0x00112233};
+    pw.fillGroup->button(3)->click();  // その他
+    QCOMPARE(p.state.overlays.highlights.fill, kartix::Colour{0x00112233});
+    pw.resetButton->click();
+    QVERIFY(!pw.prefectureBoxes[42]->isChecked());
+    QVERIFY(p.state.overlays.highlights.selection.empty());
   }
 
   void missingDataEndsCleanlyWithAMessage() {

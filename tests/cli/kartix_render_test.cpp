@@ -11,6 +11,7 @@
 
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "painting/prefecture_settings.h"
 #include "session/start.h"
 #include "decode_png.h"
 #include "session/display_controls.h"
@@ -136,6 +137,28 @@ TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   ASSERT_EQ(window.size(), 1200u * 1200 * 3);
   EXPECT_TRUE(window == cli);
+}
+
+// Prefectures highlighted alone in the window's settings and with
+// kartix-render give the same picture.
+TEST_F(KartixRenderTest, HighlightsAsTheWindowDoes) {
+  kartix::Session state;
+  kartix::ScriptedPorts ports;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  state.prefecture_window.checked[0] = state.prefecture_window.checked[42] = true;
+  kartix::ChooseBorderItem(state, kartix::kNoBorderItem, ports.dialogs);  // なし
+  kartix::SetAreaOnlyBox(state, true);
+  kartix::ApplyPrefectureSettings(state);  // OK: the third redraw
+  ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
+  const RunResult r = Render("--prefectures 長崎県,0 --prefecture-border none --area-only --redraws 3 -o " +
+                             (dir_ / "cli.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
+  ASSERT_EQ(window.size(), 600u * 600 * 3);
+  EXPECT_TRUE(window == cli);
+  EXPECT_EQ(Render("--prefectures 大阪").status, 2);  // names as the map writes them
 }
 
 // A range selected in the window after start-up and kartix-render --select

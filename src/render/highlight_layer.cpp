@@ -1,0 +1,97 @@
+#include "render/highlight_layer.h"
+
+#include <algorithm>
+
+#include "engine/prefectures.h"
+
+namespace kartix {
+
+namespace {
+
+class Highlighter {
+ public:
+  Highlighter(MapPainter& painter, const MapStore& store, const PrefectureHighlight& h, Colour water)
+      : painter_(painter), canvas_(painter.Canvas()), store_(store), h_(h), water_(water) {}
+
+  // Every polygon of one prefecture, in the order that lets islands in a
+  // repainted water area show above it.
+  void Prefecture(int s, bool small_islands) {
+    const PolygonTable& areas = store_.prefectures;
+    for (int i = 0; i < areas.Count(); ++i) {
+      if (IndexOf(store_.prefecture_area_prefectures, i) != s) continue;
+      Highlighted(areas.Polygon(i));
+      // The northern islands belong to 北海道 and carry no index of their own.
+      if (s == kHokkaido) Table(store_.northern);
+    }
+    Matching(store_.others, store_.other_prefectures, s);
+    Matching(store_.islands, store_.island_prefectures, s);
+    if (small_islands) {
+      canvas_.SetPenStyle(PenStyle::kSolid);
+      Matching(store_.small_islands, store_.small_island_prefectures, s);
+    }
+    if (s == kNagasaki) WaterArea(kIslandBayNagasaki);
+    if (s == kKochi) WaterArea(kIslandBayKochi);
+    Matching(store_.others, store_.other_prefectures, s);
+  }
+
+ private:
+  static int IndexOf(const std::vector<int>& list, int i) {
+    return i < static_cast<int>(list.size()) ? list[i] : kNoPrefecture;
+  }
+
+  // Filled in the highlight colour, outlined in the border colour; the pen's
+  // width and style stay as they are.
+  void Highlighted(std::span<const MapPoint> points) {
+    canvas_.SetPenColour(h_.border);
+    canvas_.SetBrushColour(h_.fill);
+    painter_.Polygon(points);
+  }
+
+  void Table(const PolygonTable& table) {
+    for (int i = 0; i < table.Count(); ++i) Highlighted(table.Polygon(i));
+  }
+
+  void Matching(const PolygonTable& table, const std::vector<int>& list, int s) {
+    for (int i = 0; i < table.Count(); ++i)
+      if (IndexOf(list, i) == s) Highlighted(table.Polygon(i));
+  }
+
+  // The prefecture's enclosed water area, painted water again inside it.
+  void WaterArea(int entry) {
+    if (entry >= store_.islands.Count()) return;
+    canvas_.SetPenColour(h_.border);
+    canvas_.SetBrushColour(water_);
+    painter_.Polygon(store_.islands.Polygon(entry));
+  }
+
+  MapPainter& painter_;
+  MapCanvas& canvas_;
+  const MapStore& store_;
+  const PrefectureHighlight& h_;
+  const Colour water_;
+};
+
+// The name of a lone chosen prefecture at the lower left, on a box of the
+// colour found where it stands.
+void DrawName(MapCanvas& canvas, int s, const PictureSize& frame) {
+  const long double scale = frame.scale;
+  const int points = std::max(static_cast<int>(12 * scale), 8);
+  const int x = std::max(static_cast<int>(10 * scale), 8);
+  const int y = frame.height - 2 * points;
+  canvas.SetFontSize(points);
+  canvas.SetFontColour(kBlack);
+  canvas.SetBrushColour(canvas.GetPixel(x, y));
+  canvas.TextOut(x, y, PrefectureName(s));
+}
+
+}  // namespace
+
+void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
+                              const DisplayOptions& options, const PictureSize& frame) {
+  if (highlight.selection.empty()) return;
+  Highlighter highlighter(painter, store, highlight, options.water);
+  for (const int s : highlight.selection) highlighter.Prefecture(s, options.small_islands);
+  if (highlight.selection.size() == 1) DrawName(painter.Canvas(), highlight.selection.front(), frame);
+}
+
+}  // namespace kartix

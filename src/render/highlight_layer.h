@@ -1,0 +1,17 @@
+// The layer of the prefecture highlights.
+#pragma once
+
+#include "engine/map_store.h"
+#include "engine/view_window.h"
+#include "render/display_options.h"
+#include "render/map_painter.h"
+#include "render/prefecture_highlight.h"
+
+namespace kartix {
+
+// Draws the selection over the map with the pen style the layer before left
+// (dotted after dotted borders; solid once small islands are drawn).
+void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
+                              const DisplayOptions& options, const PictureSize& frame);
+
+}  // namespace kartix
