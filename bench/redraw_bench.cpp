@@ -12,6 +12,7 @@
 #include "engine/flood_fill.h"
 #include "engine/map_loader.h"
 #include "engine/prefectures.h"
+#include "session/palettes.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
@@ -74,6 +75,50 @@ void BM_RedrawAllPrefectures(benchmark::State& st) {
   s.overlays.highlights.selection.clear();
 }
 
+// A painting of the most records: the regions of land clicked in turn
+// until 1298 clicks, each time in the next colour, then one on the sea.
+void BM_RedrawWithPaint(benchmark::State& st) {
+  Session& s = State(5, 5);
+  // The regions as the paint sees them, before the graticule cuts them.
+  const DisplayOptions options = s.options;
+  s.options.graticule = s.options.scale_bar = s.options.centre_mark = false;
+  RedrawMap(s);
+  s.options = options;
+  Raster regions = s.canvas.Pixels();
+  const PixelMapping mapping(s.view, s.size);
+  PaintRecords records;
+  for (int y = 0; y < 3000 && records.size() + 1 < kMaxPaintRecords; y += 5)
+    for (int x = 0; x < 3000 && records.size() + 1 < kMaxPaintRecords; x += 5) {
+      // A user clicks well inside a region: every redraw refines the
+      // latitude factor a little, and a click on a region's edge pixel may
+      // come back on the pixel beside it.
+      bool inside = true;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          inside = inside && regions.Contains(x + dx, y + dy) && regions.ColourAt(x + dx, y + dy) == s.options.land;
+      if (!inside) continue;
+      FloodFill(regions, x, y, 0x00010203);  // this region is taken
+      const MapPoint m = mapping.ToMap(x, y);
+      records.push_back({m.x, m.y, kStandardPalette[records.size() % kStandardPalette.size()]});
+    }
+  const std::size_t regions_clicked = records.size();
+  for (std::size_t i = 0; records.size() + 1 < kMaxPaintRecords; ++i) {
+    PaintRecord again = records[i % regions_clicked];
+    again.colour = kStandardPalette[records.size() % kStandardPalette.size()];
+    records.push_back(again);
+  }
+  const MapPoint sea = mapping.ToMap(2990, 1500);
+  records.push_back({sea.x, sea.y, 0x00FF6F6F});
+  st.counters["regions"] = static_cast<double>(regions_clicked);
+  s.overlays.paint = records;
+  st.counters["records"] = static_cast<double>(records.size());
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+  s.overlays.paint.clear();
+}
+
 void BM_Write(benchmark::State& st) {
   Session& s = State(5, 5);
   RedrawMap(s);
@@ -129,6 +174,7 @@ BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4")->Args({4, 1})->Unit(benchmar
 BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
@@ -154,6 +200,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const std::pair<const char*, const char*> pairs[] = {{"RedrawMap/600px_M4", "Floor/M4_2400px"},
                                                          {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
                                                          {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
+                                                         {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
                                                          {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/BMP_3000px", "RedrawMap/3000px_M5"},

@@ -25,10 +25,18 @@ class ScriptedDialogs : public UserDialogs {
     answers.pop_front();
     return a;
   }
-  std::deque<std::optional<std::string>> files;  // next save dialog results
-  std::vector<std::string> filters;              // filters the save dialog showed
-  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string&) override {
+  std::deque<std::optional<std::string>> files;  // next file dialog results, save or open
+  std::vector<std::string> filters;              // filters the file dialogs showed
+  std::vector<std::string> folders;              // folders they opened in
+  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder, bool) override {
+    return NextFile(filter, folder);
+  }
+  std::optional<std::string> ChooseOpenFile(const std::string& filter, const std::string& folder) override {
+    return NextFile(filter, folder);
+  }
+  std::optional<std::string> NextFile(const std::string& filter, const std::string& folder) {
     filters.push_back(filter);
+    folders.push_back(folder);
     if (files.empty()) return std::nullopt;
     auto f = files.front();
     files.pop_front();
@@ -65,6 +73,16 @@ class ScriptedShell : public Shell {
   }
 };
 
+class ScriptedCursor : public BusyCursor {
+ public:
+  int depth = 0, begins = 0;
+  void Begin() override {
+    ++depth;
+    ++begins;
+  }
+  void End() override { --depth; }
+};
+
 class ScriptedProgress : public Progress {
  public:
   std::vector<std::string> shown;
@@ -82,7 +100,8 @@ struct ScriptedPorts {
   ScriptedClipboard clipboard;
   ScriptedShell shell;
   ScriptedProgress progress;
-  Ports ports{dialogs, clipboard, shell, progress};
+  ScriptedCursor cursor;
+  Ports ports{dialogs, clipboard, shell, progress, cursor};
 };
 
 }  // namespace kartix

@@ -7,6 +7,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
@@ -33,13 +34,14 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.usage = new UsageWindow;
   windows.message = new MessageWindow;
   windows.prefectures = new PrefectureWindow;
+  windows.paint = new PaintWindow;
   windows.about = new AboutBox(mainWindow);
   windows.progress = new ProgressWindow;
   windows.constants = new MapConstantsWindow;
 
   dialogs_ = std::make_unique<kartix::QtUserDialogs>(mainWindow);
   progress_ = std::make_unique<kartix::QtProgress>(*windows.progress);
-  ports_ = std::make_unique<kartix::Ports>(kartix::Ports{*dialogs_, clipboard_, shell_, *progress_});
+  ports_ = std::make_unique<kartix::Ports>(kartix::Ports{*dialogs_, clipboard_, shell_, *progress_, busy_});
   mainWindow->connectTo(*ports_, windows);
 
   windows.start->startRequested = [this](int item) {
@@ -55,6 +57,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.paint;
   delete windows.prefectures;
   delete windows.message;
   delete windows.usage;

@@ -29,6 +29,7 @@ class KartixApplication : public QApplication {
   std::unique_ptr<kartix::QtUserDialogs> dialogs_;
   kartix::QtClipboard clipboard_;
   kartix::QtShell shell_;
+  kartix::QtBusyCursor busy_;
   std::unique_ptr<kartix::QtProgress> progress_;
   std::unique_ptr<kartix::Ports> ports_;
 };

@@ -14,6 +14,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
@@ -21,6 +22,7 @@
 #include "engine/installed_files.h"
 #include "navigation/range_selection.h"
 #include "output/map_output.h"
+#include "painting/painting.h"
 #include "session/map_size.h"
 #include "session/start.h"
 
@@ -46,8 +48,13 @@ void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
   windows_ = windows;
   windows_.prefectures->connectTo(session_, ports);
   windows_.prefectures->mapChanged = [this] { refresh(); };
-  windows_.prefectures->paintButton->setEnabled(false);  // painting is not in this version yet
-  windows_.prefectures->labelButton->setEnabled(false);  // nor are labels
+  windows_.prefectures->paintRequested = [this] {
+    windows_.prefectures->hide();
+    onPaintClicked();
+  };
+  windows_.prefectures->labelButton->setEnabled(false);  // labels are not in this version yet
+  windows_.paint->connectTo(session_, ports);
+  windows_.paint->mapChanged = [this] { refresh(); };
   windows_.constants->closed = [this] {
     const QSignalBlocker block(constantsBox);
     constantsBox->setChecked(false);
@@ -154,6 +161,11 @@ QPoint MainWindow::besideThisWindow(const QWidget* window) const {
 
 void MainWindow::onPrefecturesClicked() { windows_.prefectures->showOrRaise(); }
 
+void MainWindow::onPaintClicked() {
+  kartix::OpenPainting(session_, *ports_);
+  refresh();
+}
+
 void MainWindow::onAboutClicked() { windows_.about->exec(); }
 
 void MainWindow::onUsageClicked() {
@@ -203,7 +215,12 @@ void MainWindow::refresh() {
     mapSizeGroup->button(c.size_item)->setChecked(true);
   }
   const kartix::NavigationState& n = session_.navigation;
-  centreButton->setEnabled(!n.centre_mode);
+  const kartix::PaintButtons& painting = session_.paint.buttons;
+  centreButton->setEnabled(!n.centre_mode && painting.main_centre);
+  const bool paint_allowed = kartix::PaintingAllowed(session_);
+  paintButton->setEnabled(painting.main_paint && paint_allowed);
+  paintItem->setEnabled(paint_allowed);
+  windows_.prefectures->paintButton->setEnabled(painting.settings_paint && paint_allowed);
   stepBackButton->setEnabled(kartix::CanStepBack(session_));
   cancelRangeButton->setEnabled(session_.range.armed);
   rangeButton->setFaceColour(session_.range.armed ? QColor(Qt::yellow) : palette().color(QPalette::Button));
@@ -224,4 +241,5 @@ void MainWindow::refresh() {
   refreshReadouts();
   mapPicture->update();
   windows_.constants->refresh(session_.constants);
+  windows_.paint->refresh();
 }

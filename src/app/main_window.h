@@ -29,6 +29,7 @@ class AboutBox;
 class ProgressWindow;
 class MapConstantsWindow;
 class PrefectureWindow;
+class PaintWindow;
 
 // The windows the main window shows, created after it.
 struct Windows {
@@ -39,6 +40,7 @@ struct Windows {
   ProgressWindow* progress = nullptr;
   MapConstantsWindow* constants = nullptr;
   PrefectureWindow* prefectures = nullptr;
+  PaintWindow* paint = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -74,6 +76,7 @@ class MainWindow : public QMainWindow {
   void onMoveStepChosen(int step);
   void onCentreClicked();
   void onPrefecturesClicked();  // 県別設定, 表示 → 県別ハイライト
+  void onPaintClicked();        // ﾍﾟｲﾝﾄ, 編集 → ペイント, the prefecture window's ペイント
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -107,6 +110,7 @@ class MainWindow : public QMainWindow {
   QPushButton* cancelRangeButton;  // ｷｬﾝｾﾙ
   QPushButton* wholeAreaButton;  // 全域 / 標準範囲
   QPushButton* prefecturesButton;  // 県別設定
+  QPushButton* paintButton;        // ﾍﾟｲﾝﾄ
   // Options, by kartix::Option; the last option is a menu item.
   std::array<QCheckBox*, 10> optionBoxes{};
   QCheckBox *bordersBox, *dottedBox, *lakesBox, *centreMarkBox, *smallIslandsBox, *fourIslandsBox, *graticuleBox,
@@ -123,7 +127,7 @@ class MainWindow : public QMainWindow {
   QScrollArea* mapScroll;
   PictureView* mapPicture;
   // Menus.
-  QAction *exitItem, *copyItem, *clearClipboardItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
+  QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
       *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat

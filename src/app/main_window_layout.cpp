@@ -108,6 +108,10 @@ void MainWindow::buildControls(QWidget* client) {
   prefecturesButton->setGeometry(94, 202, 52, 24);
   prefecturesButton->setToolTip("都府県別設定ｳｲﾝﾄﾞｳ表示");
   connect(prefecturesButton, &QPushButton::clicked, this, &MainWindow::onPrefecturesClicked);
+  paintButton = new QPushButton("ﾍﾟｲﾝﾄ", client);
+  paintButton->setGeometry(148, 202, 40, 24);
+  paintButton->setToolTip("地図塗り分け（新規）");
+  connect(paintButton, &QPushButton::clicked, this, &MainWindow::onPaintClicked);
 
   // Options.
   struct Box {
@@ -227,6 +231,7 @@ void MainWindow::buildMenus() {
   QMenu* edit = menuBar()->addMenu("編集");
   copyItem = edit->addAction("コピー", this, &MainWindow::onCopyClicked);
   clearClipboardItem = edit->addAction("ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ", this, &MainWindow::onClearClipboardClicked);
+  paintItem = edit->addAction("ペイント", this, &MainWindow::onPaintClicked);
   const char* const zoom_steps[3] = {"小   　25000", "標準　50000", "大　　100000"};
   radio_menu(edit->addMenu("縮尺ｽﾃｯﾌﾟ"), zoom_steps, zoomStepItems,
              [this](int i) { onZoomStepChosen(kartix::kZoomSteps[i]); });

@@ -54,21 +54,30 @@ std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
   return static_cast<Colour>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
 }
 
-std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filter, const std::string& folder) {
-  // "name(*.ext)|*.ext|all(*.*)|*.*" pairs become Qt's "name (*.ext);;all (*)".
-  const QStringList parts = QString::fromStdString(filter).split('|');
+namespace {
+
+// "name(*.ext)|*.ext|all(*.*)|*.*" pairs become Qt's "name (*.ext);;all (*)".
+QStringList NameFilters(const QStringList& parts) {
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
     QString caption = parts[i];
     caption.replace("(*.*)", "(*)");
     filters << caption;
   }
+  return filters;
+}
+
+}  // namespace
+
+std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filter, const std::string& folder,
+                                                         bool add_extension) {
+  const QStringList parts = QString::fromStdString(filter).split('|');
   QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilters(filters);
+  dialog.setNameFilters(NameFilters(parts));
   // The dialog adds the format's extension to a bare name before it checks
   // for a file to overwrite, so "map" asks about an existing map.png.
-  if (parts.size() > 1) dialog.setDefaultSuffix(QString(parts[1]).remove("*."));
+  if (add_extension && parts.size() > 1) dialog.setDefaultSuffix(QString(parts[1]).remove("*."));
   dialog.setOption(QFileDialog::ReadOnly, false);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
@@ -80,6 +89,18 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
 // that asks, and a clipboard manager asks for all of them when Kartix ends:
 // at 2400 pixels that kept the ending program alive for more than a second.
 // Every program that takes a pasted picture reads PNG.
+std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filter, const std::string& folder) {
+  QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(NameFilters(QString::fromStdString(filter).split('|')));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+void QtBusyCursor::Begin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtBusyCursor::End() { QApplication::restoreOverrideCursor(); }
+
 void QtClipboard::PutPicture(ImageView picture) {
   const QImage view(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
                     static_cast<qsizetype>(picture.stride * sizeof(Pixel)), QImage::Format_RGB32);

@@ -15,7 +15,9 @@ class QtUserDialogs : public UserDialogs {
   explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
   Answer Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) override;
   std::optional<Colour> ChooseColour(Colour start) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder,
+                                            bool add_extension) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& filter, const std::string& folder) override;
 
  private:
   QWidget* Owner() const;
@@ -31,6 +33,12 @@ class QtClipboard : public Clipboard {
 class QtShell : public Shell {
  public:
   bool Open(const std::string& path_or_address) override;
+};
+
+class QtBusyCursor : public BusyCursor {
+ public:
+  void Begin() override;
+  void End() override;
 };
 
 class QtProgress : public Progress {

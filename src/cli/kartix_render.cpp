@@ -8,6 +8,7 @@
 #include "engine/map_loader.h"
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "painting/paint_files.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
@@ -31,7 +32,10 @@ class NoDialogs : public UserDialogs {
  public:
   Answer Ask(const std::string&, const std::string&, Buttons, Icon) override { return Answer::kCancel; }
   std::optional<Colour> ChooseColour(Colour) override { return std::nullopt; }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override { return std::nullopt; }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&, bool) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&) override { return std::nullopt; }
 };
 class NoClipboard : public Clipboard {
  public:
@@ -41,6 +45,11 @@ class NoClipboard : public Clipboard {
 class NoShell : public Shell {
  public:
   bool Open(const std::string&) override { return false; }
+};
+class NoCursor : public BusyCursor {
+ public:
+  void Begin() override {}
+  void End() override {}
 };
 
 int Render(const RenderOptions& o) {
@@ -68,13 +77,20 @@ int Render(const RenderOptions& o) {
   }
   state.options = o.display;
   state.overlays.highlights = o.highlights;
+  if (o.paint_file) {
+    if (error = ReadPaintFile(*o.paint_file, state.overlays.paint); !error.empty()) {
+      std::cerr << "kartix-render: " << error << "\n";
+      return kFailure;
+    }
+  }
   SetRange(state.view, o.range);
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
   NoDialogs dialogs;
   NoClipboard clipboard;
   NoShell shell;
   NoProgress progress;
-  const Ports ports{dialogs, clipboard, shell, progress};
+  NoCursor cursor;
+  const Ports ports{dialogs, clipboard, shell, progress, cursor};
   for (const auto& [from, to] : o.selections) {
     // As the window does it: 範囲指定, a press, one move, the release there.
     ArmRangeSelection(state);

@@ -29,6 +29,7 @@ const char* const kRenderUsage =
     "  --highlight C             their fill colour, default 0x00FFFF (yellow)\n"
     "  --prefecture-border C|none  their outline colour, default 0x000000; none: the fill colour\n"
     "  --area-only               the highlighted prefectures alone (県域のみ)\n"
+    "  --paint FILE              a paint file (.pnt) replayed on every redraw, as 読込 reads it\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
 
 namespace {
@@ -132,6 +133,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
       o.output = v;
       o.format = *format;
+    } else if (a == "--paint") {
+      o.paint_file = v;
     } else if (a == "--data") {
       o.data_folder = v;
     } else if (a == "--max-magnification") {

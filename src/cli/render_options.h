@@ -27,6 +27,7 @@ struct RenderOptions {
   std::optional<PixelPoint> scale_bar_at;
   // Range selections after the redraws: a drag from the first point to the second.
   std::vector<std::pair<PixelPoint, PixelPoint>> selections;
+  std::optional<std::filesystem::path> paint_file;  // replayed on every redraw
   bool readouts = false;
   bool help = false;
 };

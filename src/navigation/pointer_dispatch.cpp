@@ -1,6 +1,7 @@
 #include "navigation/pointer_dispatch.h"
 
 #include "navigation/distance_tool.h"
+#include "painting/painting.h"
 #include "navigation/range_selection.h"
 #include "navigation/scale_bar_drag.h"
 #include "navigation/view_navigation.h"
@@ -21,6 +22,13 @@ bool MoveCentreSetting(Session& s, const Ports&, PixelPoint p) {
   return true;
 }
 
+// In paint mode a press paints, and no later tool sees it.
+PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
+  if (!s.paint.mode) return PressResult::kPass;
+  PaintAt(s, ports, p);
+  return PressResult::kDone;
+}
+
 }  // namespace
 
 const std::array<PointerToolHandlers, 8>& PointerTools() {
@@ -29,7 +37,7 @@ const std::array<PointerToolHandlers, 8>& PointerTools() {
       {PointerTool::kCircleCentre, nullptr, nullptr, nullptr},
       {PointerTool::kLabelMove, nullptr, nullptr, nullptr},
       {PointerTool::kRangeSelection, PressRange, MoveRange, ReleaseRange},
-      {PointerTool::kPaint, nullptr, nullptr, nullptr},
+      {PointerTool::kPaint, PressPaint, nullptr, nullptr},
       {PointerTool::kLabelPlacement, nullptr, nullptr, nullptr},
       {PointerTool::kCentreSetting, PressCentreSetting, MoveCentreSetting, nullptr},
       {PointerTool::kDistance, StartDistance, MoveDistance, ReleaseDistance},

@@ -63,7 +63,7 @@ void ClearClipboard(Session& s, Clipboard& clipboard) {
 std::optional<std::filesystem::path> ChooseImageFile(Session& s, UserDialogs& dialogs,
                                                      const std::filesystem::path& folder) {
   CentreMarkOff(s);
-  const auto chosen = dialogs.ChooseSaveFile(SaveFilter(s.controls.image_format), folder.string());
+  const auto chosen = dialogs.ChooseSaveFile(SaveFilter(s.controls.image_format), folder.string(), true);
   if (!chosen || chosen->empty()) return std::nullopt;
   std::filesystem::path path = *chosen;
   if (!path.has_extension()) path += std::string(ExtensionOf(s.controls.image_format));

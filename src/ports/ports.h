@@ -26,8 +26,12 @@ class UserDialogs {
   // The colour dialog, opening on `start`; nullopt when cancelled.
   virtual std::optional<Colour> ChooseColour(Colour start) = 0;
   // The save dialog: a filter such as "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*",
-  // the folder it opens in; it asks before overwriting. nullopt when cancelled.
-  virtual std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder) = 0;
+  // the folder it opens in; it asks before overwriting. With add_extension a
+  // name typed without one gets the filter's. nullopt when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& filter, const std::string& folder,
+                                                    bool add_extension) = 0;
+  // The open dialog, for an existing file. nullopt when cancelled.
+  virtual std::optional<std::string> ChooseOpenFile(const std::string& filter, const std::string& folder) = 0;
 };
 
 class Clipboard {
@@ -52,12 +56,33 @@ class Progress {
   virtual void Hide() = 0;
 };
 
+// The busy cursor, shown while the program works without a progress window.
+class BusyCursor {
+ public:
+  virtual ~BusyCursor() = default;
+  virtual void Begin() = 0;
+  virtual void End() = 0;
+};
+
+// The busy cursor for a scope, restored on every way out of it.
+class BusyScope {
+ public:
+  explicit BusyScope(BusyCursor& cursor) : cursor_(cursor) { cursor_.Begin(); }
+  ~BusyScope() { cursor_.End(); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  BusyCursor& cursor_;
+};
+
 // Every port, handed to the core's operations together.
 struct Ports {
   UserDialogs& dialogs;
   Clipboard& clipboard;
   Shell& shell;
   Progress& progress;
+  BusyCursor& busy;
 };
 
 }  // namespace kartix

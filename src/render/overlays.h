@@ -2,12 +2,16 @@
 // layer of the redraw.
 #pragma once
 
+#include "render/label_overlay.h"
+#include "render/paint_records.h"
 #include "render/prefecture_highlight.h"
 
 namespace kartix {
 
 struct Overlays {
   PrefectureHighlight highlights;
+  PaintRecords paint;
+  LabelOverlay labels;
 };
 
 }  // namespace kartix

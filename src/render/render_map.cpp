@@ -5,6 +5,7 @@
 #include "render/graticule.h"
 #include "render/land_layers.h"
 #include "render/map_painter.h"
+#include "render/paint_layer.h"
 #include "render/highlight_layer.h"
 #include "render/scale_bar.h"
 
@@ -50,6 +51,9 @@ class Redraw {
     if (!in_.first_redraw && highlighted)
       DrawPrefectureHighlights(painter_, in_.store, highlights, options_, in_.frame);
     if (dotted_pass && (in_.first_redraw || highlighted)) DottedSecondPass();
+    // The painting before the lines drawn over it, so that a region crossed
+    // by graticule lines fills whole.
+    ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint);
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
     if (options_.centre_mark) CentreMark();
     if (options_.scale_bar)

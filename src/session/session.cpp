@@ -1,6 +1,7 @@
 #include "session/session.h"
 
 #include "engine/geodesy.h"
+#include "session/palettes.h"
 
 namespace kartix {
 
@@ -21,6 +22,9 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.navigation = NavigationState{};
   s.range = RangeSelectionState{};
   s.prefecture_window = PrefectureWindowState{};
+  s.paint = PaintState{};
+  s.paint.palette.colours = kStandardPalette;
+  s.label_window = LabelWindowState{};
   s.pointer = PointerState{};
   s.constants = MapConstants{};
   s.width_text = std::to_string(s.view.height);

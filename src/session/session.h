@@ -4,6 +4,7 @@
 // windows; the functions of each subsystem act on it.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,11 @@
 #include "render/map_painter.h"
 #include "render/overlays.h"
 #include "render/render_input.h"
+#include "session/label_state.h"
 #include "session/main_controls.h"
 #include "session/map_constants.h"
 #include "session/navigation_state.h"
+#include "session/paint_state.h"
 #include "session/prefecture_window_state.h"
 #include "session/range_state.h"
 
@@ -40,6 +43,9 @@ struct RedrawCounters {
 };
 
 struct Session {
+  // The folder that was current when the program started: the paint and
+  // label dialogs open in its Paint and Label folders.
+  std::filesystem::path startup_folder = std::filesystem::current_path();
   std::unique_ptr<TextFace> face;
   MapStore store;
   ViewWindow view;
@@ -53,6 +59,8 @@ struct Session {
   NavigationState navigation;
   RangeSelectionState range;
   PrefectureWindowState prefecture_window;
+  PaintState paint;
+  LabelWindowState label_window;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/paint_window.h"
 #include "app/picture_button.h"
 #include "app/prefecture_window.h"
 #include "app/main_window.h"
@@ -28,7 +29,7 @@ namespace {
 struct Program {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures};
+    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder);
   }
@@ -40,11 +41,13 @@ struct Program {
   ProgressWindow progress_window;
   MapConstantsWindow constants;
   PrefectureWindow prefectures;
+  PaintWindow paint;
   ScriptedDialogs dialogs;
   ScriptedClipboard clipboard;
   ScriptedShell shell;
   ScriptedProgress progress;
-  Ports ports{dialogs, clipboard, shell, progress};
+  ScriptedCursor cursor;
+  Ports ports{dialogs, clipboard, shell, progress, cursor};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
@@ -346,7 +349,7 @@ class WindowsTest : public QObject {
     QCOMPARE(pw.prefectureBoxes[42]->text(), QString("長崎"));
     QCOMPARE(pw.prefectureBoxes[46]->text(), QString("沖縄"));
     QVERIFY(pw.prefectureBoxes[39]->x() > pw.prefectureBoxes[38]->x());  // 福岡 starts the fifth column
-    QVERIFY(!pw.paintButton->isEnabled());
+    QVERIFY(pw.paintButton->isEnabled());
     QCOMPARE(pw.paintButton->toolTip(), QString("地図塗り分け（新規）"));
     pw.prefectureBoxes[42]->click();
     QVERIFY(p.state.overlays.highlights.selection.empty());  // nothing before OK
@@ -369,6 +372,54 @@ class WindowsTest : public QObject {
     pw.resetButton->click();
     QVERIFY(!pw.prefectureBoxes[42]->isChecked());
     QVERIFY(p.state.overlays.highlights.selection.empty());
+  }
+
+  void paintWindowPaintsAndFollowsTheStateOfPainting() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    PaintWindow& pw = p.paint;
+    QCOMPARE(pw.windowTitle(), QString("　ペイント"));
+    w.paintButton->click();
+    QVERIFY(pw.isVisible());
+    QVERIFY(p.state.paint.mode);
+    QVERIFY(!w.paintButton->isEnabled());
+    QVERIFY(!w.centreButton->isEnabled());
+    QVERIFY(pw.endButton->isEnabled());
+    QVERIFY(!pw.saveButton->isEnabled());
+    // The third swatch, then a click on Honshu.
+    QTest::mouseClick(pw.swatches[2], Qt::LeftButton);
+    QCOMPARE(pw.swatches[2]->bevelWidth(), 0);
+    QCOMPARE(pw.swatches[0]->bevelWidth(), 2);
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(pw.counterLabel->text(), QString("1"));
+    QVERIFY(pw.undoButton->isEnabled());
+    QCOMPARE(p.state.canvas.GetPixel(300, 300), kartix::Colour{0x0000FF00});
+    pw.endButton->click();
+    QVERIFY(!p.state.paint.mode);
+    QVERIFY(w.paintButton->isEnabled() && w.centreButton->isEnabled() && pw.saveButton->isEnabled());
+    // A palette replaces the swatches' colours.
+    pw.paletteGroup->button(1)->click();  // 赤色系
+    QCOMPARE(pw.swatches[0]->faceColour(), QColor(0xFF, 0xE1, 0xE1));
+    // Dotted borders: no painting anywhere.
+    w.bordersBox->click();
+    w.dottedBox->click();
+    QVERIFY(!pw.isEnabled());
+    QVERIFY(!w.paintButton->isEnabled());
+    QVERIFY(!w.paintItem->isEnabled());
+    QVERIFY(!p.prefectures.paintButton->isEnabled());
+    w.dottedBox->click();
+    QVERIFY(pw.isEnabled() && w.paintButton->isEnabled());
+    // The title bar's close box only hides; the prefecture window's ペイント
+    // opens painting again (with a question: there is a record).
+    pw.close();
+    QVERIFY(!pw.isVisible());
+    w.prefecturesButton->click();
+    p.dialogs.answers = {Answer::kOk};
+    p.prefectures.paintButton->click();
+    QVERIFY(!p.prefectures.isVisible());
+    QVERIFY(pw.isVisible());
+    QVERIFY(p.state.overlays.paint.empty());
   }
 
   void missingDataEndsCleanlyWithAMessage() {

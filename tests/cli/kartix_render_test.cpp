@@ -11,6 +11,7 @@
 
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "painting/painting.h"
 #include "painting/prefecture_settings.h"
 #include "session/start.h"
 #include "decode_png.h"
@@ -159,6 +160,37 @@ TEST_F(KartixRenderTest, HighlightsAsTheWindowDoes) {
   ASSERT_EQ(window.size(), 600u * 600 * 3);
   EXPECT_TRUE(window == cli);
   EXPECT_EQ(Render("--prefectures 大阪").status, 2);  // names as the map writes them
+}
+
+// A painting saved from the window, and kartix-render --paint of its file,
+// give the same picture.
+TEST_F(KartixRenderTest, PaintsAsTheWindowDoes) {
+  kartix::Session state;
+  kartix::ScriptedPorts ports;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  state.startup_folder = dir_;
+  kartix::OpenPainting(state, ports.ports);  // the third redraw
+  for (auto [x, y] : {std::pair{300, 300}, {380, 120}, {10, 590}, {120, 500}}) {
+    kartix::ChooseSwatch(state, (x + y) % 8);
+    kartix::PaintAt(state, ports.ports, {x, y});
+  }
+  kartix::EndPainting(state);  // the fourth
+  ports.dialogs.files = {(dir_ / "map.pnt").string()};
+  kartix::SavePaint(state, ports.ports);
+  ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
+  const RunResult r =
+      Render("--redraws 4 --paint " + (dir_ / "map.pnt").string() + " -o " + (dir_ / "cli.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
+  EXPECT_TRUE(window == cli);
+  // A file the reader refuses: its message, status 1, no picture.
+  std::ofstream(dir_ / "bad.pnt") << "1,2\r\n";
+  const RunResult bad = Render("--paint " + (dir_ / "bad.pnt").string() + " -o " + (dir_ / "bad.png").string());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("bad.pnt"), std::string::npos) << bad.out;
+  EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
 }
 
 // A range selected in the window after start-up and kartix-render --select

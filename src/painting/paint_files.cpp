@@ -1,0 +1,69 @@
+#include "painting/paint_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "output/atomic_file.h"
+#include "output/write_failure.h"
+#include "text/integer_fields.h"
+#include "text/split_fields.h"
+#include "text/text_lines.h"
+
+namespace kartix {
+
+namespace {
+
+// A paint file of the most records is about 35 KB; anything far beyond
+// that is not one.
+constexpr std::uintmax_t kLargestPaintFile = 1 << 20;
+
+std::string Refusal(const std::filesystem::path& path, const std::string& why) {
+  return "ペイントファイル " + path.string() + " を読み込めません（" + why + "）";
+}
+
+}  // namespace
+
+std::string PaintLine(const PaintRecord& r) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%8d,%8d,0x%08x", r.x, r.y, r.colour);
+  return line;
+}
+
+std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords& records) {
+  AtomicFile file(path);
+  std::string error;
+  if (!file.Open(error)) return "ペイントファイル " + path.string() + " に保存できません（" + error + "）";
+  for (const PaintRecord& r : records) {
+    const std::string line = PaintLine(r) + "\r\n";
+    std::fwrite(line.data(), 1, line.size(), file.Stream());
+  }
+  if (std::ferror(file.Stream())) return "ペイントファイル " + path.string() + " に保存できません（" + FailureCause(errno) + "）";
+  if (!file.Commit(error)) return "ペイントファイル " + path.string() + " に保存できません（" + error + "）";
+  return {};
+}
+
+std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& records) {
+  std::string text;
+  if (const std::string error = ReadTextFile(path, kLargestPaintFile, text); !error.empty())
+    return Refusal(path, error);
+  PaintRecords read;
+  int number = 0;
+  for (const std::string& line : TextLines(text)) {
+    ++number;
+    const std::vector<std::string> fields = SplitFields(line);
+    if (fields.empty()) continue;
+    const std::string where = std::to_string(number) + " 行目";
+    if (fields.size() < 3) return Refusal(path, where + "に x，y，色の３つがありません");
+    const std::optional<std::int32_t> colour = WholeInteger(fields[2]);
+    if (!colour) return Refusal(path, where + "の色 '" + fields[2] + "' は整数ではありません");
+    if (read.size() == kMaxPaintRecords)
+      return Refusal(path, "ペイントが " + std::to_string(kMaxPaintRecords) + " 個を超えています");
+    read.push_back({LeadingDecimal(fields[0]), LeadingDecimal(fields[1]), static_cast<Colour>(*colour)});
+  }
+  records = std::move(read);
+  return {};
+}
+
+}  // namespace kartix

@@ -1,0 +1,100 @@
+#include "painting/paint_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kartix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PaintFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("kartix-paint-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    return dir_ / name;
+  }
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_;
+};
+
+const PaintRecord kRecord{3970000, 5355000, 0x00C0E474};
+
+TEST_F(PaintFilesTest, WritesEachRecordAsOnePaddedLine) {
+  ASSERT_EQ(WritePaintFile(dir_ / "map", {kRecord, {-5, 12, 0x00FF0000}}), "");
+  EXPECT_EQ(Bytes(dir_ / "map"), " 3970000, 5355000,0x00c0e474\r\n      -5,      12,0x00ff0000\r\n");
+  EXPECT_FALSE(fs::exists(dir_ / "map.pnt"));  // no extension is added
+  ASSERT_EQ(WritePaintFile(dir_ / "empty.pnt", {}), "");
+  EXPECT_EQ(fs::file_size(dir_ / "empty.pnt"), 0u);
+}
+
+TEST_F(PaintFilesTest, ReadsTheLineInEveryAcceptedSpelling) {
+  const char* const spellings[] = {
+      " 3970000, 5355000,0x00c0e474\r\n",  // as written
+      "3970000,5355000,0x00c0e474\n",      // without padding
+      "3970000 5355000 12641396\n",        // blanks for commas, colour in decimal
+      "3970000\t5355000\t$C0E474",         // tabs, the $ prefix, no line end
+      "\r\n3970000,5355000,X00C0E474\r\n\r\n",  // blank lines around it
+  };
+  for (const char* text : spellings) {
+    PaintRecords records{{1, 2, 3}};
+    EXPECT_EQ(ReadPaintFile(Write("read.pnt", text), records), "") << text;
+    EXPECT_EQ(records, PaintRecords{kRecord}) << text;
+  }
+  // What is written reads back, in order.
+  const PaintRecords many{kRecord, {0, 0, 0}, {-2147483647, 2147483647, 0xFFFFFFFF}};
+  ASSERT_EQ(WritePaintFile(dir_ / "many.pnt", many), "");
+  PaintRecords back;
+  ASSERT_EQ(ReadPaintFile(dir_ / "many.pnt", back), "");
+  EXPECT_EQ(back, many);
+  ASSERT_EQ(ReadPaintFile(Write("empty.pnt", ""), back), "");
+  EXPECT_TRUE(back.empty());
+}
+
+TEST_F(PaintFilesTest, ABrokenFileIsRefusedAndTheRecordsStay) {
+  std::string lines;
+  for (std::size_t i = 0; i < kMaxPaintRecords + 1; ++i) lines += "1,2,3\r\n";
+  const struct {
+    fs::path path;
+    const char* mentions;
+  } cases[] = {
+      {Write("short.pnt", "1,2,3\r\n1,2\r\n"), "2 行目"},
+      {Write("colour.pnt", "1,2,3\r\n1,2,3\r\n4,5,red\r\n"), "3 行目の色 'red'"},
+      {Write("many.pnt", lines), "1299"},
+      {dir_ / "missing.pnt", "missing.pnt"},
+      {dir_, "ふつうのファイルではありません"},
+  };
+  for (const auto& c : cases) {
+    PaintRecords records{kRecord};
+    const std::string error = ReadPaintFile(c.path, records);
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_NE(error.find(c.path.filename().string()), std::string::npos) << error;
+    EXPECT_EQ(records, PaintRecords{kRecord});
+  }
+}
+
+TEST_F(PaintFilesTest, AFailedSaveKeepsTheOldFile) {
+  Write("old.pnt", "old");
+  fs::create_directories(dir_ / "taken.pnt");
+  EXPECT_NE(WritePaintFile(dir_ / "taken.pnt", {kRecord}).find("taken.pnt"), std::string::npos);
+  const std::string error = WritePaintFile(dir_ / "missing" / "map.pnt", {kRecord});
+  EXPECT_NE(error.find("保存先のフォルダがありません"), std::string::npos) << error;
+  EXPECT_EQ(Bytes(dir_ / "old.pnt"), "old");
+}
+
+}  // namespace
+}  // namespace kartix
