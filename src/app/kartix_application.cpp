@@ -7,6 +7,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/progress_window.h"
@@ -35,6 +36,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.message = new MessageWindow;
   windows.prefectures = new PrefectureWindow;
   windows.paint = new PaintWindow;
+  windows.labels = new LabelWindow;
   windows.about = new AboutBox(mainWindow);
   windows.progress = new ProgressWindow;
   windows.constants = new MapConstantsWindow;
@@ -57,6 +59,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.labels;
   delete windows.paint;
   delete windows.prefectures;
   delete windows.message;

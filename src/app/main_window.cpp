@@ -14,6 +14,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/progress_window.h"
@@ -52,7 +53,12 @@ void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
     windows_.prefectures->hide();
     onPaintClicked();
   };
-  windows_.prefectures->labelButton->setEnabled(false);  // labels are not in this version yet
+  windows_.prefectures->labelsRequested = [this] {
+    windows_.prefectures->hide();
+    onLabelsClicked();
+  };
+  windows_.labels->connectTo(session_, ports);
+  windows_.labels->mapChanged = [this] { refresh(); };
   windows_.paint->connectTo(session_, ports);
   windows_.paint->mapChanged = [this] { refresh(); };
   windows_.constants->closed = [this] {
@@ -161,6 +167,8 @@ QPoint MainWindow::besideThisWindow(const QWidget* window) const {
 
 void MainWindow::onPrefecturesClicked() { windows_.prefectures->showOrRaise(); }
 
+void MainWindow::onLabelsClicked() { windows_.labels->showOrRaise(); }
+
 void MainWindow::onPaintClicked() {
   kartix::OpenPainting(session_, *ports_);
   refresh();
@@ -219,6 +227,7 @@ void MainWindow::refresh() {
   centreButton->setEnabled(!n.centre_mode && painting.main_centre);
   const bool paint_allowed = kartix::PaintingAllowed(session_);
   paintButton->setEnabled(painting.main_paint && paint_allowed);
+  labelsButton->setEnabled(painting.main_labels);
   paintItem->setEnabled(paint_allowed);
   windows_.prefectures->paintButton->setEnabled(painting.settings_paint && paint_allowed);
   stepBackButton->setEnabled(kartix::CanStepBack(session_));
@@ -242,4 +251,18 @@ void MainWindow::refresh() {
   mapPicture->update();
   windows_.constants->refresh(session_.constants);
   windows_.paint->refresh();
+  windows_.labels->refresh();
+  if (session_.label_fault && !fault_told_later_) {
+    fault_told_later_ = true;
+    QTimer::singleShot(0, this, &MainWindow::tellLabelFault);
+  }
+}
+
+// As the general error handler reports a conversion error: the message, once.
+void MainWindow::tellLabelFault() {
+  fault_told_later_ = false;
+  if (!session_.label_fault) return;
+  const std::string message = session_.label_fault->Message();
+  session_.label_fault.reset();
+  ports_->dialogs.Refuse(message, "白地図 Kartix");
 }

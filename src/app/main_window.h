@@ -30,6 +30,7 @@ class ProgressWindow;
 class MapConstantsWindow;
 class PrefectureWindow;
 class PaintWindow;
+class LabelWindow;
 
 // The windows the main window shows, created after it.
 struct Windows {
@@ -41,6 +42,7 @@ struct Windows {
   MapConstantsWindow* constants = nullptr;
   PrefectureWindow* prefectures = nullptr;
   PaintWindow* paint = nullptr;
+  LabelWindow* labels = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -77,6 +79,7 @@ class MainWindow : public QMainWindow {
   void onCentreClicked();
   void onPrefecturesClicked();  // 県別設定, 表示 → 県別ハイライト
   void onPaintClicked();        // ﾍﾟｲﾝﾄ, 編集 → ペイント, the prefecture window's ペイント
+  void onLabelsClicked();       // ﾗﾍﾞﾙ, 編集 → ラベル, the prefecture window's ラベル
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -111,6 +114,7 @@ class MainWindow : public QMainWindow {
   QPushButton* wholeAreaButton;  // 全域 / 標準範囲
   QPushButton* prefecturesButton;  // 県別設定
   QPushButton* paintButton;        // ﾍﾟｲﾝﾄ
+  QPushButton* labelsButton;       // ﾗﾍﾞﾙ
   // Options, by kartix::Option; the last option is a menu item.
   std::array<QCheckBox*, 10> optionBoxes{};
   QCheckBox *bordersBox, *dottedBox, *lakesBox, *centreMarkBox, *smallIslandsBox, *fourIslandsBox, *graticuleBox,
@@ -127,7 +131,7 @@ class MainWindow : public QMainWindow {
   QScrollArea* mapScroll;
   PictureView* mapPicture;
   // Menus.
-  QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
+  QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
       *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat
@@ -152,6 +156,9 @@ class MainWindow : public QMainWindow {
   // every path out.
   void withPictureHidden(const std::function<void()>& work);
   QPoint besideThisWindow(const QWidget* window) const;
+  // A label the last redraw could not draw, told once the action is over.
+  void tellLabelFault();
+  bool fault_told_later_ = false;
 
   kartix::Session& session_;
   const kartix::Ports* ports_ = nullptr;

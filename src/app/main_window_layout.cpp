@@ -112,6 +112,10 @@ void MainWindow::buildControls(QWidget* client) {
   paintButton->setGeometry(148, 202, 40, 24);
   paintButton->setToolTip("地図塗り分け（新規）");
   connect(paintButton, &QPushButton::clicked, this, &MainWindow::onPaintClicked);
+  labelsButton = new QPushButton("ﾗﾍﾞﾙ", client);
+  labelsButton->setGeometry(190, 202, 40, 24);
+  labelsButton->setToolTip("ラベル編集・表示");
+  connect(labelsButton, &QPushButton::clicked, this, &MainWindow::onLabelsClicked);
 
   // Options.
   struct Box {
@@ -232,6 +236,7 @@ void MainWindow::buildMenus() {
   copyItem = edit->addAction("コピー", this, &MainWindow::onCopyClicked);
   clearClipboardItem = edit->addAction("ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ", this, &MainWindow::onClearClipboardClicked);
   paintItem = edit->addAction("ペイント", this, &MainWindow::onPaintClicked);
+  labelsItem = edit->addAction("ラベル", this, &MainWindow::onLabelsClicked);
   const char* const zoom_steps[3] = {"小   　25000", "標準　50000", "大　　100000"};
   radio_menu(edit->addMenu("縮尺ｽﾃｯﾌﾟ"), zoom_steps, zoomStepItems,
              [this](int i) { onZoomStepChosen(kartix::kZoomSteps[i]); });

@@ -8,6 +8,7 @@
 #include "engine/map_loader.h"
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "overlays/label_files.h"
 #include "painting/paint_files.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
@@ -77,6 +78,15 @@ int Render(const RenderOptions& o) {
   }
   state.options = o.display;
   state.overlays.highlights = o.highlights;
+  if (o.label_file) {
+    LabelOverlay& labels = state.overlays.labels;
+    labels = o.labels;
+    labels.shown = true;
+    if (error = ReadLabelFile(*o.label_file, labels.rows, false); !error.empty()) {
+      std::cerr << "kartix-render: " << error << "\n";
+      return kFailure;
+    }
+  }
   if (o.paint_file) {
     if (error = ReadPaintFile(*o.paint_file, state.overlays.paint); !error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";
@@ -84,7 +94,16 @@ int Render(const RenderOptions& o) {
     }
   }
   SetRange(state.view, o.range);
+  // A label that cannot be drawn stops the command, as its message stops
+  // the window's redraw.
+  auto label_fault = [&] {
+    if (!state.label_fault) return false;
+    std::cerr << "kartix-render: " << o.label_file->string() << " (" << state.label_fault->row + 1
+              << " 行目): " << state.label_fault->Message() << "\n";
+    return true;
+  };
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
+  if (label_fault()) return kFailure;
   NoDialogs dialogs;
   NoClipboard clipboard;
   NoShell shell;
@@ -98,6 +117,7 @@ int Render(const RenderOptions& o) {
     PointerMove(state, ports, to.x, to.y);
     PointerRelease(state, ports, to.x, to.y);
   }
+  if (label_fault()) return kFailure;
 
   if (o.readouts)
     for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';

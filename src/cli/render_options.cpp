@@ -1,5 +1,6 @@
 #include "cli/render_options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -30,6 +31,10 @@ const char* const kRenderUsage =
     "  --prefecture-border C|none  their outline colour, default 0x000000; none: the fill colour\n"
     "  --area-only               the highlighted prefectures alone (県域のみ)\n"
     "  --paint FILE              a paint file (.pnt) replayed on every redraw, as 読込 reads it\n"
+    "  --labels FILE             a label file (.lbl) drawn as the label table draws it\n"
+    "  --label-factor F          文字サイズ: 0.8, 0.9, 1.0, 1.2, 1.5 or 2.0; default 1.0\n"
+    "  --label-fixed --label-white-back   固定 and 白抜き\n"
+    "  --label-colour C          default 0x800000 (navy)\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
 
 namespace {
@@ -95,12 +100,13 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       {"--borders", &d.borders},       {"--dotted", &d.dotted},         {"--four-islands", &d.four_islands_only},
       {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
       {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
-      {"--area-only", &o.highlights.area_only}};
+      {"--area-only", &o.highlights.area_only}, {"--label-fixed", &o.labels.fixed},
+      {"--label-white-back", &o.labels.white_back}};
   const std::map<std::string, bool*> off_flags = {
       {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit}};
   const std::map<std::string, Colour*> colours = {
       {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border},
-      {"--highlight", &o.highlights.fill}};
+      {"--highlight", &o.highlights.fill}, {"--label-colour", &o.labels.colour}};
   std::optional<int> size;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
@@ -133,6 +139,13 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
       o.output = v;
       o.format = *format;
+    } else if (a == "--labels") {
+      o.label_file = v;
+    } else if (a == "--label-factor") {
+      const char* const names[] = {"0.8", "0.9", "1.0", "1.2", "1.5", "2.0"};
+      const auto* found = std::find(std::begin(names), std::end(names), v);
+      if (found == std::end(names)) return bad("0.8, 0.9, 1.0, 1.2, 1.5 or 2.0");
+      o.labels.factor = kLabelSizeFactors[found - std::begin(names)];
     } else if (a == "--paint") {
       o.paint_file = v;
     } else if (a == "--data") {

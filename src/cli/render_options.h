@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/display_options.h"
+#include "render/label_overlay.h"
 #include "render/prefecture_highlight.h"
 #include "engine/view_window.h"
 #include "output/image_writers.h"
@@ -28,6 +29,8 @@ struct RenderOptions {
   // Range selections after the redraws: a drag from the first point to the second.
   std::vector<std::pair<PixelPoint, PixelPoint>> selections;
   std::optional<std::filesystem::path> paint_file;  // replayed on every redraw
+  std::optional<std::filesystem::path> label_file;  // drawn on every redraw
+  LabelOverlay labels;  // their options
   bool readouts = false;
   bool help = false;
 };

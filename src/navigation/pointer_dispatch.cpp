@@ -1,6 +1,7 @@
 #include "navigation/pointer_dispatch.h"
 
 #include "navigation/distance_tool.h"
+#include "overlays/labels.h"
 #include "painting/painting.h"
 #include "navigation/range_selection.h"
 #include "navigation/scale_bar_drag.h"
@@ -29,16 +30,28 @@ PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
   return PressResult::kDone;
 }
 
+// The chosen label goes to the press; the press goes on.
+PressResult PressLabelMove(Session& s, const Ports&, PixelPoint p) {
+  if (s.label_window.moving) MoveLabelTo(s, p);
+  return PressResult::kPass;
+}
+
+// A new label at the press; the press goes on.
+PressResult PressLabelPlacement(Session& s, const Ports&, PixelPoint p) {
+  if (s.label_window.placing) PlaceLabel(s, p);
+  return PressResult::kPass;
+}
+
 }  // namespace
 
 const std::array<PointerToolHandlers, 8>& PointerTools() {
   static const std::array<PointerToolHandlers, 8> kTools{{
       {PointerTool::kScaleBarGrab, PressScaleBar, MoveScaleBarDrag, ReleaseScaleBarDrag},
       {PointerTool::kCircleCentre, nullptr, nullptr, nullptr},
-      {PointerTool::kLabelMove, nullptr, nullptr, nullptr},
+      {PointerTool::kLabelMove, PressLabelMove, nullptr, nullptr},
       {PointerTool::kRangeSelection, PressRange, MoveRange, ReleaseRange},
       {PointerTool::kPaint, PressPaint, nullptr, nullptr},
-      {PointerTool::kLabelPlacement, nullptr, nullptr, nullptr},
+      {PointerTool::kLabelPlacement, PressLabelPlacement, nullptr, nullptr},
       {PointerTool::kCentreSetting, PressCentreSetting, MoveCentreSetting, nullptr},
       {PointerTool::kDistance, StartDistance, MoveDistance, ReleaseDistance},
   }};

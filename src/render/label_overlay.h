@@ -1,10 +1,50 @@
-// The labels laid over the map.
+// The labels laid over the map: short texts pinned to map positions, kept
+// exactly as typed or read and converted only when drawn.
 #pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/colour.h"
 
 namespace kartix {
 
+// One row of the label table: mark, x, y, text and size, in that order.
+struct LabelRecord {
+  std::string mark;  // the label is drawn only when this is not empty
+  std::string x, y;  // map units, as decimal integers
+  std::string text;
+  std::string size;  // base size in points
+  friend bool operator==(const LabelRecord&, const LabelRecord&) = default;
+};
+
+// The cells of a record by column.
+inline std::string& LabelCell(LabelRecord& r, int column) {
+  switch (column) {
+    case 0: return r.mark;
+    case 1: return r.x;
+    case 2: return r.y;
+    case 3: return r.text;
+    default: return r.size;
+  }
+}
+inline const std::string& LabelCell(const LabelRecord& r, int column) {
+  return LabelCell(const_cast<LabelRecord&>(r), column);
+}
+inline constexpr int kLabelColumns = 5;
+inline constexpr int kLabelTextColumn = 3;
+
+// 文字サイズ's factors, held as the single-precision floats they are drawn with.
+inline constexpr std::array<float, 6> kLabelSizeFactors = {0.8f, 0.9f, 1.0f, 1.2f, 1.5f, 2.0f};
+
 struct LabelOverlay {
   bool shown = false;  // drawn only while shown; painting hides them
+  std::vector<LabelRecord> rows;
+  Colour colour = 0x00800000;  // navy
+  float factor = 1.0f;         // 文字サイズ
+  bool fixed = false;          // 固定: the size does not follow the picture's
+  bool white_back = false;     // 白抜き: on white boxes
 };
 
 }  // namespace kartix

@@ -8,6 +8,7 @@
 #include "engine/pixel_point.h"
 #include "engine/view_window.h"
 #include "render/display_options.h"
+#include "render/label_layer.h"
 #include "render/map_readouts.h"
 #include "render/overlays.h"
 
@@ -32,6 +33,8 @@ struct RenderResult {
   float km_per_degree = 0.0f;
   MapReadouts readouts;
   std::optional<int> scale_bar_length;  // when the bar was drawn
+  // A label that could not be drawn; the redraw stopped there.
+  std::optional<LabelFault> label_fault;
 };
 
 }  // namespace kartix

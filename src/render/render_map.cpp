@@ -60,6 +60,11 @@ class Redraw {
       result_.scale_bar_length = DrawScaleBar(canvas_, view_, in_.frame, options_.water, in_.scale_bar);
     if (in_.frame.width >= kSmallestCreditedPicture && options_.data_credit)
       DrawDataCredit(canvas_, in_.frame, options_.water);
+    if (in_.overlays.labels.shown) {
+      // A label that cannot be drawn ends the redraw there.
+      result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
+      if (result_.label_fault) return result_;
+    }
     return result_;
   }
 

@@ -40,6 +40,7 @@ void RedrawMap(Session& s) {
     s.scale_bar.length = *result.scale_bar_length;
     s.constants.Set(Constant::kScaleBarLength, std::to_string(s.scale_bar.length));
   }
+  if (result.label_fault) s.label_fault = result.label_fault;
   RenewThumbnail(s);
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/map_canvas.h"
@@ -65,6 +66,9 @@ struct Session {
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre
   std::string width_text;        // the view width in map units
+  // A label the last redraw could not draw; the window tells the user once
+  // the action that redrew has finished, then clears it.
+  std::optional<LabelFault> label_fault;
   Raster thumbnail{kThumbnailSide, kThumbnailSide};
   bool thumbnail_ready = false;  // false until the fifth redraw
 };

@@ -1,9 +1,13 @@
 #include "text/text_lines.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "text/shift_jis.h"
 
 namespace kartix {
 
@@ -24,26 +28,46 @@ std::string ReadTextFile(const std::filesystem::path& path, std::uintmax_t large
   return {};
 }
 
-std::vector<std::string> TextLines(std::string_view text) {
+namespace {
+
+// The bytes of the character that starts at i.
+std::size_t CharacterBytes(std::string_view text, std::size_t i, TextEncoding encoding) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  std::size_t n = 1;
+  if (encoding == TextEncoding::kShiftJis && IsShiftJisLeadByte(c)) n = 2;
+  if (encoding == TextEncoding::kUtf8) n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+  return std::min(n, text.size() - i);
+}
+
+}  // namespace
+
+std::vector<std::string> TextLines(std::string_view text, TextEncoding encoding) {
   std::vector<std::string> lines;
   std::string piece;
   bool open = false;  // a piece has begun
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF reads as LF
-    open = true;
-    if (c == '\n') {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;  // CR LF reads as LF
+    if (text[i] == '\n') {
       lines.push_back(piece);
       piece.clear();
       open = false;
+      ++i;
       continue;
     }
-    piece += c;
-    if (piece.size() == kLinePieceBytes) {  // full: the line goes on in the next piece
+    const std::size_t n = CharacterBytes(text, i, encoding);
+    // Full: the line goes on in the next piece, never inside a character.
+    if (piece.size() + n > kLinePieceBytes) {
       lines.push_back(piece);
       piece.clear();
-      open = false;
     }
+    piece.append(text.substr(i, n));
+    open = piece.size() < kLinePieceBytes;
+    if (!open) {
+      lines.push_back(piece);
+      piece.clear();
+    }
+    i += n;
   }
   if (open) lines.push_back(piece);
   return lines;

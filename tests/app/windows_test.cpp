@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/picture_button.h"
 #include "app/prefecture_window.h"
@@ -29,7 +30,7 @@ namespace {
 struct Program {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint};
+    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder);
   }
@@ -42,6 +43,7 @@ struct Program {
   MapConstantsWindow constants;
   PrefectureWindow prefectures;
   PaintWindow paint;
+  LabelWindow labels;
   ScriptedDialogs dialogs;
   ScriptedClipboard clipboard;
   ScriptedShell shell;
@@ -420,6 +422,48 @@ class WindowsTest : public QObject {
     QVERIFY(!p.prefectures.isVisible());
     QVERIFY(pw.isVisible());
     QVERIFY(p.state.overlays.paint.empty());
+  }
+
+  void labelWindowPlacesEditsAndTellsAFaultOnce() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    LabelWindow& lw = p.labels;
+    w.labelsButton->click();
+    QVERIFY(lw.isVisible());
+    QCOMPARE(lw.windowTitle(), QString("　ラベルテーブル"));
+    QCOMPARE(lw.grid->horizontalHeaderItem(3)->text(), QString("ラベル"));
+    QVERIFY(!lw.saveButton->isEnabled());
+    QVERIFY(!lw.appendBox->isEnabled());
+    QCOMPARE(lw.statusLabel->text(), QString("ラベルの位置を指定してください"));
+    lw.placeButton->click();
+    QVERIFY(lw.saveButton->isEnabled());
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(lw.grid->item(0, 3)->text(), QString("ラベル記入"));
+    QCOMPARE(lw.grid->currentColumn(), 3);
+    QCOMPARE(lw.statusLabel->text(), QString("ラベルを記入"));
+    lw.grid->item(0, 3)->setText("長野");  // as typed into the cell
+    QCOMPARE(p.state.overlays.labels.rows[0].text, std::string("長野"));
+    lw.grid->item(0, 4)->setText("大");
+    lw.showButton->click();
+    QVERIFY(p.dialogs.asked.empty());  // told after the action, not inside it
+    QTest::qWait(20);
+    QCOMPARE(p.dialogs.asked.size(), size_t{1});
+    QCOMPARE(p.dialogs.asked[0], std::string("'大' は整数ではありません"));
+    QTest::qWait(20);
+    QCOMPARE(p.dialogs.asked.size(), size_t{1});  // once
+    // Deleting through the context menu's item asks and empties the table.
+    p.dialogs.answers = {Answer::kOk};
+    lw.grid->setCurrentCell(0, 0);
+    lw.deleteAction->trigger();
+    QVERIFY(p.state.overlays.labels.rows.empty());
+    QCOMPARE(lw.grid->rowCount(), 1);  // one empty row
+    // The prefecture window's ラベル shows the table and closes itself.
+    lw.hide();
+    w.prefecturesButton->click();
+    p.prefectures.labelButton->click();
+    QVERIFY(!p.prefectures.isVisible());
+    QVERIFY(lw.isVisible());
   }
 
   void missingDataEndsCleanlyWithAMessage() {

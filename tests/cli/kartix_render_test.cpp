@@ -11,6 +11,8 @@
 
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "overlays/label_display.h"
+#include "overlays/labels.h"
 #include "painting/painting.h"
 #include "painting/prefecture_settings.h"
 #include "session/start.h"
@@ -191,6 +193,40 @@ TEST_F(KartixRenderTest, PaintsAsTheWindowDoes) {
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("bad.pnt"), std::string::npos) << bad.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+}
+
+// Labels placed in the window and saved, and kartix-render --labels of the
+// saved file, give the same picture; a cell that is not an integer stops the
+// command with the window's message.
+TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
+  kartix::Session state;
+  kartix::ScriptedPorts ports;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  state.startup_folder = dir_;
+  kartix::ArmLabelPlacement(state);  // the third redraw
+  kartix::PlaceLabel(state, {300, 300});
+  kartix::SetLabelCell(state, 0, kartix::kLabelTextColumn, "長野　県庁");
+  kartix::ArmLabelPlacement(state);  // the fourth
+  kartix::PlaceLabel(state, {380, 120});
+  kartix::SetLabelCell(state, 1, 4, "12");
+  kartix::SetLabelFactor(state, 4);  // ×1.5, the fifth
+  kartix::ShowLabels(state);         // the sixth
+  ports.dialogs.files = {(dir_ / "map.lbl").string()};
+  kartix::SaveLabels(state, ports.ports);
+  ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
+  const RunResult r = Render("--redraws 6 --label-factor 1.5 --labels " + (dir_ / "map.lbl").string() + " -o " +
+                             (dir_ / "cli.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
+  EXPECT_TRUE(window == cli);
+  std::ofstream(dir_ / "bad.lbl", std::ios::binary) << "a,1,2,t,8\r\na,1,2,t,big\r\n";
+  const RunResult bad = Render("--labels " + (dir_ / "bad.lbl").string() + " -o " + (dir_ / "bad.png").string());
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("bad.lbl (2 行目): 'big' は整数ではありません"), std::string::npos) << bad.out;
+  EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+  EXPECT_EQ(Render("--label-factor 1.1").status, 2);
 }
 
 // A range selected in the window after start-up and kartix-render --select

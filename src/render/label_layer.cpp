@@ -1,0 +1,46 @@
+#include "render/label_layer.h"
+
+#include "text/integer_fields.h"
+
+namespace kartix {
+
+namespace {
+constexpr int kSmallestLabelPoints = 6;
+constexpr int kBackgroundOffset = 3;  // the box takes the colour of the pixel this far right and down
+}  // namespace
+
+int LabelPoints(int s, float factor, bool fixed, float picture_scale) {
+  long double points = static_cast<long double>(s) * factor;
+  if (!fixed) points *= picture_scale;
+  const int truncated = TruncToInt(points);
+  return truncated < kSmallestLabelPoints ? kSmallestLabelPoints : truncated;
+}
+
+std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapping, const LabelOverlay& labels,
+                                     const PictureSize& frame) {
+  canvas.SetFontColour(labels.colour);
+  for (int i = 0; i < static_cast<int>(labels.rows.size()); ++i) {
+    const LabelRecord& r = labels.rows[i];
+    if (r.mark.empty()) continue;
+    const auto x = WholeInteger(r.x);
+    if (!x) return LabelFault{i, r.x};
+    const auto y = WholeInteger(r.y);
+    if (!y) return LabelFault{i, r.y};
+    const PixelPoint p = mapping.ToPixel({*x, *y});
+    const auto size = WholeInteger(r.size);
+    if (!size) return LabelFault{i, r.size};
+    canvas.SetFontSize(LabelPoints(*size, labels.factor, labels.fixed, frame.scale));
+    // A box of the colour beneath the label, white where that is the
+    // label's own colour or off the raster, or white throughout with 白抜き.
+    Colour box = kWhite;
+    if (!labels.white_back) {
+      box = canvas.GetPixel(p.x + kBackgroundOffset, p.y + kBackgroundOffset);
+      if (box == labels.colour || box == kNoColour) box = kWhite;
+    }
+    canvas.SetBrushColour(box);
+    canvas.TextOut(p.x, p.y, r.text);
+  }
+  return std::nullopt;
+}
+
+}  // namespace kartix

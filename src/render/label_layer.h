@@ -1,0 +1,29 @@
+// The label layer: every label of the table in row order, at its map
+// position, in the label colour on an opaque box.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/map_canvas.h"
+#include "engine/view_window.h"
+#include "render/label_overlay.h"
+
+namespace kartix {
+
+// A label that cannot be drawn: the row and the cell text that is not an
+// integer. The labels before it are drawn; it and those after are not.
+struct LabelFault {
+  int row;
+  std::string cell;
+  std::string Message() const { return "'" + cell + "' は整数ではありません"; }
+};
+
+std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapping, const LabelOverlay& labels,
+                                     const PictureSize& frame);
+
+// The point size of a label of base size s: s x factor, times the picture's
+// scale unless fixed, formed in long double and truncated; never below 6.
+int LabelPoints(int s, float factor, bool fixed, float picture_scale);
+
+}  // namespace kartix

@@ -1,0 +1,108 @@
+#include "overlays/label_files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace kartix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LabelFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("kartix-labels-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    return dir_ / name;
+  }
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  fs::path dir_;
+};
+
+TEST_F(LabelFilesTest, SavedInShiftJisAndReadBackAsTheTableWas) {
+  const std::vector<LabelRecord> table = {
+      {"○", "3969000", "5353500", "東京", "8"},
+      {"", "3550000", "5325000", "大阪　府庁", "10"},  // an empty mark, a full-width space
+      {"①", "", "", "～髙﨑㈱", ""},                   // empty cells
+  };
+  ASSERT_EQ(WriteLabelFile(dir_ / "map", table), "");
+  EXPECT_FALSE(fs::exists(dir_ / "map.lbl"));  // no extension added
+  const std::string bytes = Bytes(dir_ / "map");
+  EXPECT_EQ(bytes.substr(0, 2), "\x81\x9B");  // ○ in Shift-JIS
+  EXPECT_NE(bytes.find(",3969000,5353500,\x93\x8c\x8b\x9e,8\r\n"), std::string::npos);
+  std::vector<LabelRecord> back{{"x", "1", "2", "old", "8"}};
+  ASSERT_EQ(ReadLabelFile(dir_ / "map", back, false), "");
+  EXPECT_EQ(back, table);
+  // 追加読込 appends after the present labels.
+  ASSERT_EQ(ReadLabelFile(dir_ / "map", back, true), "");
+  EXPECT_EQ(back.size(), 6u);
+  EXPECT_EQ(back[3], table[0]);
+}
+
+TEST_F(LabelFilesTest, SeparatorsInATextSplitIt) {
+  ASSERT_EQ(WriteLabelFile(dir_ / "split.lbl", {{"○", "1", "2", "New York,USA", "8"}}), "");
+  std::vector<LabelRecord> back;
+  ASSERT_EQ(ReadLabelFile(dir_ / "split.lbl", back, false), "");
+  EXPECT_EQ(back[0], (LabelRecord{"○", "1", "2", "New", "York"}));
+}
+
+TEST_F(LabelFilesTest, LinesOfEveryShape) {
+  const struct {
+    std::string bytes;
+    std::vector<LabelRecord> rows;
+  } cases[] = {
+      {"", {}},
+      {"\r\n", {{}}},                                           // an empty line is an empty row
+      {"a,1\r\n", {{"a", "1", "", "", ""}}},                    // missing cells are empty
+      {"a,1,2,t,8,extra,more", {{"a", "1", "2", "t", "8"}}},    // beyond five, dropped
+      {"\xEF\xBB\xBF○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},  // UTF-8 with its mark
+      {"○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},              // and without
+      {"", {}},  // (the long line is below)
+  };
+  for (std::size_t i = 0; i + 1 < std::size(cases); ++i) {
+    std::vector<LabelRecord> rows{{"old", "", "", "", ""}};
+    ASSERT_EQ(ReadLabelFile(Write("case.lbl", cases[i].bytes), rows, false), "") << i;
+    EXPECT_EQ(rows, cases[i].rows) << i;
+  }
+  // 6 bytes of cells, then 50 Shift-JIS characters of two bytes (あ): the
+  // first piece ends after 46 of them (98 bytes), the rest is a row of its own.
+  std::string long_line = "a,1,2,";
+  for (int i = 0; i < 50; ++i) long_line += "\x82\xa0";
+  std::vector<LabelRecord> rows;
+  ASSERT_EQ(ReadLabelFile(Write("long.lbl", long_line + "\r\n"), rows, false), "");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].text.size(), 46u * 3);  // 46 あ in UTF-8
+  EXPECT_EQ(rows[1].mark, "ああああ");
+}
+
+TEST_F(LabelFilesTest, RefusalsLeaveTheTableAndTheFileAsTheyWere) {
+  const std::vector<LabelRecord> table{{"○", "1", "2", "東京", "8"}};
+  Write("old.lbl", "old");
+  // A character Shift-JIS has no place for: refused, naming it and its row.
+  const std::string error = WriteLabelFile(dir_ / "old.lbl", {table[0], {"○", "1", "2", "𠮷野家", "8"}});
+  EXPECT_NE(error.find("2 行目"), std::string::npos) << error;
+  EXPECT_NE(error.find("𠮷"), std::string::npos) << error;
+  EXPECT_EQ(Bytes(dir_ / "old.lbl"), "old");
+  std::vector<LabelRecord> rows = table;
+  for (const fs::path& bad : {dir_ / "missing.lbl", Write("binary.lbl", std::string("\x81\x81\xff\xfe", 4))}) {
+    const std::string why = ReadLabelFile(bad, rows, false);
+    EXPECT_NE(why.find(bad.filename().string()), std::string::npos) << why;
+    EXPECT_EQ(rows, table);
+  }
+}
+
+}  // namespace
+}  // namespace kartix
