@@ -119,6 +119,30 @@ void BM_RedrawWithPaint(benchmark::State& st) {
   s.overlays.paint.clear();
 }
 
+// 120 centres across the map, each with concentric rings every 100 km until
+// one leaves the picture.
+void BM_RedrawWithCircles(benchmark::State& st) {
+  Session& s = State(5, 5);
+  RedrawMap(s);
+  const PixelMapping mapping(s.view, s.size);
+  CircleOverlay& circles = s.overlays.circles;
+  for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
+    const MapPoint c = mapping.ToMap(250 + (i % 12) * 225, 250 + (i / 12) * 250);
+    DistanceCircleSet set;
+    set.centre_x = c.x;
+    set.centre_y = c.y;
+    set.concentric = true;
+    circles.sets.push_back(set);
+  }
+  circles.active = true;
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+  circles.sets.clear();
+  circles.active = false;
+}
+
 void BM_Write(benchmark::State& st) {
   Session& s = State(5, 5);
   RedrawMap(s);
@@ -175,6 +199,7 @@ BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMilli
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)->Name("RedrawMap/3000px_M5_120_circle_sets")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
@@ -201,6 +226,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
                                                          {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
+                                                         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
                                                          {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/BMP_3000px", "RedrawMap/3000px_M5"},

@@ -7,6 +7,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/circle_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
@@ -37,6 +38,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.prefectures = new PrefectureWindow;
   windows.paint = new PaintWindow;
   windows.labels = new LabelWindow;
+  windows.circles = new CircleWindow;
   windows.about = new AboutBox(mainWindow);
   windows.progress = new ProgressWindow;
   windows.constants = new MapConstantsWindow;
@@ -59,6 +61,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.circles;
   delete windows.labels;
   delete windows.paint;
   delete windows.prefectures;

@@ -14,6 +14,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/program_identity.h"
+#include "app/circle_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
@@ -23,6 +24,7 @@
 #include "engine/installed_files.h"
 #include "navigation/range_selection.h"
 #include "output/map_output.h"
+#include "overlays/circles.h"
 #include "painting/painting.h"
 #include "session/map_size.h"
 #include "session/start.h"
@@ -58,6 +60,8 @@ void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
     onLabelsClicked();
   };
   windows_.labels->connectTo(session_, ports);
+  windows_.circles->connectTo(session_, ports);
+  windows_.circles->mapChanged = [this] { refresh(); };
   windows_.labels->mapChanged = [this] { refresh(); };
   windows_.paint->connectTo(session_, ports);
   windows_.paint->mapChanged = [this] { refresh(); };
@@ -169,6 +173,12 @@ void MainWindow::onPrefecturesClicked() { windows_.prefectures->showOrRaise(); }
 
 void MainWindow::onLabelsClicked() { windows_.labels->showOrRaise(); }
 
+void MainWindow::onCirclesClicked() {
+  kartix::OpenCircles(session_);
+  windows_.circles->showOrRaise();
+  refresh();
+}
+
 void MainWindow::onPaintClicked() {
   kartix::OpenPainting(session_, *ports_);
   refresh();
@@ -252,6 +262,7 @@ void MainWindow::refresh() {
   windows_.constants->refresh(session_.constants);
   windows_.paint->refresh();
   windows_.labels->refresh();
+  windows_.circles->refresh();
   if (session_.label_fault && !fault_told_later_) {
     fault_told_later_ = true;
     QTimer::singleShot(0, this, &MainWindow::tellLabelFault);

@@ -31,6 +31,7 @@ class MapConstantsWindow;
 class PrefectureWindow;
 class PaintWindow;
 class LabelWindow;
+class CircleWindow;
 
 // The windows the main window shows, created after it.
 struct Windows {
@@ -43,6 +44,7 @@ struct Windows {
   PrefectureWindow* prefectures = nullptr;
   PaintWindow* paint = nullptr;
   LabelWindow* labels = nullptr;
+  CircleWindow* circles = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -80,6 +82,7 @@ class MainWindow : public QMainWindow {
   void onPrefecturesClicked();  // 県別設定, 表示 → 県別ハイライト
   void onPaintClicked();        // ﾍﾟｲﾝﾄ, 編集 → ペイント, the prefecture window's ペイント
   void onLabelsClicked();       // ﾗﾍﾞﾙ, 編集 → ラベル, the prefecture window's ラベル
+  void onCirclesClicked();      // 距離円, 表示 → 距離円（同心円）を描く
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -115,6 +118,7 @@ class MainWindow : public QMainWindow {
   QPushButton* prefecturesButton;  // 県別設定
   QPushButton* paintButton;        // ﾍﾟｲﾝﾄ
   QPushButton* labelsButton;       // ﾗﾍﾞﾙ
+  QPushButton* circlesButton;      // 距離円
   // Options, by kartix::Option; the last option is a menu item.
   std::array<QCheckBox*, 10> optionBoxes{};
   QCheckBox *bordersBox, *dottedBox, *lakesBox, *centreMarkBox, *smallIslandsBox, *fourIslandsBox, *graticuleBox,
@@ -132,6 +136,7 @@ class MainWindow : public QMainWindow {
   PictureView* mapPicture;
   // Menus.
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
+      *circlesItem,
       *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat

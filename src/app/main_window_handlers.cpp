@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 
 #include "app/main_window.h"
+#include "app/circle_window.h"
 #include "app/message_window.h"
 #include "app/progress_window.h"
 #include "navigation/pointer_dispatch.h"
@@ -102,6 +103,7 @@ void MainWindow::onMapPressed(int x, int y) {
 void MainWindow::onMapMoved(int x, int y) {
   kartix::PointerMove(session_, *ports_, x, y);
   refreshReadouts();
+  windows_.circles->refresh();  // the centre's place while one is picked
   mapPicture->update();
 }
 

@@ -104,6 +104,10 @@ void MainWindow::buildControls(QWidget* client) {
   wholeAreaButton->setGeometry(6, 202, 42, 24);
   wholeAreaButton->setToolTip("日本全域を表示");
   connect(wholeAreaButton, &QPushButton::clicked, this, &MainWindow::onWholeAreaClicked);
+  circlesButton = new QPushButton("距離円", client);
+  circlesButton->setGeometry(50, 202, 42, 24);
+  circlesButton->setToolTip("距離円（同心円）を描く");
+  connect(circlesButton, &QPushButton::clicked, this, &MainWindow::onCirclesClicked);
   prefecturesButton = new QPushButton("県別設定", client);
   prefecturesButton->setGeometry(94, 202, 52, 24);
   prefecturesButton->setToolTip("都府県別設定ｳｲﾝﾄﾞｳ表示");
@@ -251,6 +255,7 @@ void MainWindow::buildMenus() {
   prefecturesItem = view->addAction("県別ハイライト", this, &MainWindow::onPrefecturesClicked);
   standardRangeItem = view->addAction("標準範囲", this, &MainWindow::onStandardRangeItem);
   wholeAreaItem = view->addAction("全域", this, &MainWindow::onWholeAreaItem);
+  circlesItem = view->addAction("距離円（同心円）を描く", this, &MainWindow::onCirclesClicked);
   // The credit of the map data, drawn at the top left of the map.
   dataCreditItem = view->addAction("出典表示");
   dataCreditItem->setCheckable(true);

@@ -87,6 +87,13 @@ int Render(const RenderOptions& o) {
       return kFailure;
     }
   }
+  for (const MapPoint& centre : o.circle_centres) {
+    DistanceCircleSet set = o.circle_style;
+    set.centre_x = centre.x;
+    set.centre_y = centre.y;
+    state.overlays.circles.sets.push_back(set);
+    state.overlays.circles.active = true;
+  }
   if (o.paint_file) {
     if (error = ReadPaintFile(*o.paint_file, state.overlays.paint); !error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";

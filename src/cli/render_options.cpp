@@ -35,6 +35,10 @@ const char* const kRenderUsage =
     "  --label-factor F          文字サイズ: 0.8, 0.9, 1.0, 1.2, 1.5 or 2.0; default 1.0\n"
     "  --label-fixed --label-white-back   固定 and 白抜き\n"
     "  --label-colour C          default 0x800000 (navy)\n"
+    "  --circle X,Y              a distance-circle centre in map units; may be given again\n"
+    "  --circle-interval KM      the rings' radius and spacing, default 100\n"
+    "  --circle-width N          1..5, default 1   --circle-colour C   default 0x0000FF (red)\n"
+    "  --concentric --no-circle-centre --no-circle-distance\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
 
 namespace {
@@ -101,12 +105,14 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
       {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
       {"--area-only", &o.highlights.area_only}, {"--label-fixed", &o.labels.fixed},
-      {"--label-white-back", &o.labels.white_back}};
+      {"--label-white-back", &o.labels.white_back}, {"--concentric", &o.circle_style.concentric}};
   const std::map<std::string, bool*> off_flags = {
-      {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit}};
+      {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit},
+      {"--no-circle-centre", &o.circle_style.show_centre}, {"--no-circle-distance", &o.circle_style.show_distance}};
   const std::map<std::string, Colour*> colours = {
       {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border},
-      {"--highlight", &o.highlights.fill}, {"--label-colour", &o.labels.colour}};
+      {"--highlight", &o.highlights.fill}, {"--label-colour", &o.labels.colour},
+      {"--circle-colour", &o.circle_style.colour}};
   std::optional<int> size;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
@@ -139,6 +145,17 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
       o.output = v;
       o.format = *format;
+    } else if (a == "--circle") {
+      if (!ParseInts(v, 2, n) || n[0] < INT32_MIN || n[0] > INT32_MAX || n[1] < INT32_MIN || n[1] > INT32_MAX)
+        return bad("X,Y in map units");
+      if (o.circle_centres.size() == kMaxCircleSets) return bad("at most 120 centres");
+      o.circle_centres.push_back({static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1])});
+    } else if (a == "--circle-interval") {
+      if (!ParseInt(v, value) || value < 1 || value > 100000) return bad("a radius of 1 km or more");
+      o.circle_style.interval_km = static_cast<std::int32_t>(value);
+    } else if (a == "--circle-width") {
+      if (!ParseInt(v, value) || value < 1 || value > 5) return bad("1 to 5");
+      o.circle_style.pen_width = static_cast<std::int32_t>(value);
     } else if (a == "--labels") {
       o.label_file = v;
     } else if (a == "--label-factor") {

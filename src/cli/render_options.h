@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "render/display_options.h"
+#include "render/circle_overlay.h"
 #include "render/label_overlay.h"
 #include "render/prefecture_highlight.h"
 #include "engine/view_window.h"
@@ -31,6 +32,8 @@ struct RenderOptions {
   std::optional<std::filesystem::path> paint_file;  // replayed on every redraw
   std::optional<std::filesystem::path> label_file;  // drawn on every redraw
   LabelOverlay labels;  // their options
+  std::vector<MapPoint> circle_centres;
+  DistanceCircleSet circle_style;  // the options every centre takes
   bool readouts = false;
   bool help = false;
 };

@@ -11,20 +11,21 @@ constexpr long double kPi = 3.14159265358979323846264338327950288L;
 
 float Radians(float degrees) { return static_cast<float>(degrees * kPi * (1.0L / 180)); }
 
-struct UnitVector {
-  float x, y, z;
-};
-
-UnitVector OnSphere(float lat_deg, float lon_deg) {
-  const float lat = Radians(lat_deg), lon = Radians(lon_deg);
-  return {static_cast<float>(cosl(lat) * cosl(lon)), static_cast<float>(cosl(lat) * sinl(lon)),
-          static_cast<float>(sinl(lat))};
-}
-
 }  // namespace
 
+SpherePoint OnSphere(float lat_deg, float lon_deg) {
+  const float lat = Radians(lat_deg), lon = Radians(lon_deg);
+  long double sin_lat, cos_lat, sin_lon, cos_lon;
+  sincosl(lat, &sin_lat, &cos_lat);
+  sincosl(lon, &sin_lon, &cos_lon);
+  return {static_cast<float>(cos_lat * cos_lon), static_cast<float>(cos_lat * sin_lon), static_cast<float>(sin_lat)};
+}
+
 long double GreatCircleDistance(float lat1, float lon1, float lat2, float lon2) {
-  const UnitVector a = OnSphere(lat1, lon1), b = OnSphere(lat2, lon2);
+  return GreatCircleDistance(OnSphere(lat1, lon1), OnSphere(lat2, lon2));
+}
+
+long double GreatCircleDistance(const SpherePoint& a, const SpherePoint& b) {
   const long double dx = static_cast<long double>(a.x) - b.x;
   const long double dy = static_cast<long double>(a.y) - b.y;
   const long double dz = static_cast<long double>(a.z) - b.z;

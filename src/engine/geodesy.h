@@ -11,6 +11,14 @@ namespace kartix {
 // Great-circle distance in km on a sphere of radius 6371 km; angles in degrees.
 long double GreatCircleDistance(float lat1, float lon1, float lat2, float lon2);
 
+// A point as the distance takes it: its unit vector, each component stored
+// as a float. A caller measuring many distances from one point keeps it.
+struct SpherePoint {
+  float x, y, z;
+};
+SpherePoint OnSphere(float lat_deg, float lon_deg);
+long double GreatCircleDistance(const SpherePoint& a, const SpherePoint& b);
+
 // Ground length of a map y unit over that of a map x unit at the latitude;
 // stores the km per degree of longitude there into km_per_degree.
 long double LatitudeFactor(float latitude, float& km_per_degree);

@@ -1,6 +1,7 @@
 #include "navigation/pointer_dispatch.h"
 
 #include "navigation/distance_tool.h"
+#include "overlays/circles.h"
 #include "overlays/labels.h"
 #include "painting/painting.h"
 #include "navigation/range_selection.h"
@@ -30,6 +31,25 @@ PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
   return PressResult::kDone;
 }
 
+// The circle window's hidden "SET" text follows every press and move.
+void ShowCirclesActive(Session& s) { s.circle_window.set_text = s.overlays.circles.active ? "SET true" : "SET false"; }
+
+// While a centre is being picked, the press places it and no later tool
+// sees it; the moves show where it would go.
+PressResult PressCircleCentre(Session& s, const Ports& ports, PixelPoint p) {
+  ShowCirclesActive(s);
+  if (!s.circle_window.picking) return PressResult::kPass;
+  PlaceCircleCentre(s, ports, p);
+  return PressResult::kDone;
+}
+
+bool MoveCircleCentre(Session& s, const Ports&, PixelPoint p) {
+  ShowCirclesActive(s);
+  if (!s.circle_window.picking || s.overlays.circles.active) return false;
+  TrackCircleCentre(s, p);
+  return true;
+}
+
 // The chosen label goes to the press; the press goes on.
 PressResult PressLabelMove(Session& s, const Ports&, PixelPoint p) {
   if (s.label_window.moving) MoveLabelTo(s, p);
@@ -47,7 +67,7 @@ PressResult PressLabelPlacement(Session& s, const Ports&, PixelPoint p) {
 const std::array<PointerToolHandlers, 8>& PointerTools() {
   static const std::array<PointerToolHandlers, 8> kTools{{
       {PointerTool::kScaleBarGrab, PressScaleBar, MoveScaleBarDrag, ReleaseScaleBarDrag},
-      {PointerTool::kCircleCentre, nullptr, nullptr, nullptr},
+      {PointerTool::kCircleCentre, PressCircleCentre, MoveCircleCentre, nullptr},
       {PointerTool::kLabelMove, PressLabelMove, nullptr, nullptr},
       {PointerTool::kRangeSelection, PressRange, MoveRange, ReleaseRange},
       {PointerTool::kPaint, PressPaint, nullptr, nullptr},

@@ -2,6 +2,7 @@
 // layer of the redraw.
 #pragma once
 
+#include "render/circle_overlay.h"
 #include "render/label_overlay.h"
 #include "render/paint_records.h"
 #include "render/prefecture_highlight.h"
@@ -12,6 +13,7 @@ struct Overlays {
   PrefectureHighlight highlights;
   PaintRecords paint;
   LabelOverlay labels;
+  CircleOverlay circles;
 };
 
 }  // namespace kartix

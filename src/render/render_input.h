@@ -35,6 +35,9 @@ struct RenderResult {
   std::optional<int> scale_bar_length;  // when the bar was drawn
   // A label that could not be drawn; the redraw stopped there.
   std::optional<LabelFault> label_fault;
+  // The distance circles: hidden (距離円表示 off), or how many sets were drawn.
+  bool circles_hidden = false;
+  int circle_sets_drawn = 0;
 };
 
 }  // namespace kartix

@@ -1,6 +1,7 @@
 #include "render/render_map.h"
 
 #include "engine/geodesy.h"
+#include "render/circle_layer.h"
 #include "render/data_credit.h"
 #include "render/graticule.h"
 #include "render/land_layers.h"
@@ -65,6 +66,11 @@ class Redraw {
       result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
       if (result_.label_fault) return result_;
     }
+    const CircleOverlay& circles = in_.overlays.circles;
+    if (circles.display)
+      result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame);
+    else
+      result_.circles_hidden = true;
     return result_;
   }
 

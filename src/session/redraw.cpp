@@ -41,6 +41,9 @@ void RedrawMap(Session& s) {
     s.constants.Set(Constant::kScaleBarLength, std::to_string(s.scale_bar.length));
   }
   if (result.label_fault) s.label_fault = result.label_fault;
+  if (result.circles_hidden) s.circle_window.status = kCircleStatusHidden;
+  if (result.circle_sets_drawn > 0)
+    s.circle_window.status = s.circle_window.add_mode ? kCircleStatusAdded : kCircleStatusDrawn;
   RenewThumbnail(s);
 }
 

@@ -17,6 +17,7 @@
 #include "render/map_painter.h"
 #include "render/overlays.h"
 #include "render/render_input.h"
+#include "session/circle_state.h"
 #include "session/label_state.h"
 #include "session/main_controls.h"
 #include "session/map_constants.h"
@@ -62,6 +63,7 @@ struct Session {
   PrefectureWindowState prefecture_window;
   PaintState paint;
   LabelWindowState label_window;
+  CircleWindowState circle_window;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/circle_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/picture_button.h"
@@ -30,7 +31,7 @@ namespace {
 struct Program {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels};
+    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder);
   }
@@ -44,6 +45,7 @@ struct Program {
   PrefectureWindow prefectures;
   PaintWindow paint;
   LabelWindow labels;
+  CircleWindow circles;
   ScriptedDialogs dialogs;
   ScriptedClipboard clipboard;
   ScriptedShell shell;
@@ -464,6 +466,35 @@ class WindowsTest : public QObject {
     p.prefectures.labelButton->click();
     QVERIFY(!p.prefectures.isVisible());
     QVERIFY(lw.isVisible());
+  }
+
+  void circleWindowPicksACentreAndEnablesItsOptions() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    CircleWindow& cw = p.circles;
+    w.circlesButton->click();
+    QVERIFY(cw.isVisible());
+    QCOMPARE(cw.windowTitle(), QString(" 距離円（同心円）"));
+    QCOMPARE(cw.statusLabel->text(), QString("中心位置をクリックしてください"));
+    QVERIFY(!cw.concentricBox->isEnabled());
+    QVERIFY(cw.pickButton->isEnabled() && cw.deleteButton->isEnabled() && cw.customInterval->isEnabled());
+    QVERIFY(cw.displayBox->isChecked());
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 300), QPointF(300, 300), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w.mapPicture, &move);
+    QVERIFY(cw.longitudeLabel->text().endsWith("′"));  // tracked before a centre is placed
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QCOMPARE(cw.countLabel->text(), QString("1"));
+    QVERIFY(cw.concentricBox->isEnabled());
+    QCOMPARE(cw.statusLabel->text(), QString("距離円を描きました"));
+    QCOMPARE(cw.setLabel->text(), QString("SET false"));
+    QVERIFY(!cw.setLabel->isVisible());
+    cw.concentricBox->click();
+    QVERIFY(p.state.overlays.circles.sets[0].concentric);
+    cw.closeButton->click();
+    QVERIFY(!cw.isVisible());
+    QVERIFY(!p.state.overlays.circles.display);
   }
 
   void missingDataEndsCleanlyWithAMessage() {

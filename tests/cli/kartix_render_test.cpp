@@ -11,6 +11,7 @@
 
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "overlays/circles.h"
 #include "overlays/label_display.h"
 #include "overlays/labels.h"
 #include "painting/painting.h"
@@ -227,6 +228,30 @@ TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
   EXPECT_NE(bad.out.find("bad.lbl (2 行目): 'big' は整数ではありません"), std::string::npos) << bad.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
   EXPECT_EQ(Render("--label-factor 1.1").status, 2);
+}
+
+// Concentric distance circles from the window and from kartix-render with
+// the same centre and options give the same picture.
+TEST_F(KartixRenderTest, CirclesAsTheWindowDoes) {
+  kartix::Session state;
+  kartix::ScriptedPorts ports;
+  std::string error;
+  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  kartix::OpenCircles(state);
+  kartix::SetConcentric(state, true);
+  kartix::SetCirclePenWidth(state, 2);
+  kartix::SetCircleInterval(state, 2, ports.dialogs);  // 50 km
+  const kartix::MapPoint centre = kartix::PixelMapping(state.view, state.size).ToMap(400, 320);
+  kartix::PointerPress(state, ports.ports, 400, 320);  // the third redraw
+  ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
+  const RunResult r = Render("--redraws 3 --concentric --circle-width 2 --circle-interval 50 --circle " +
+                             std::to_string(centre.x) + "," + std::to_string(centre.y) + " -o " +
+                             (dir_ / "cli.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
+  EXPECT_TRUE(window == cli);
+  EXPECT_EQ(Render("--circle 1,2 --circle-width 6").status, 2);
 }
 
 // A range selected in the window after start-up and kartix-render --select
