@@ -35,7 +35,7 @@ Session& State(int m, int n) {
     PrepareSession(s, m, std::move(face));
     const LoadReport report = LoadMapStore(KARTIX_DATA, s.store);
     if (!report.Ok()) {
-      std::fprintf(stderr, "%s\n", report.problems.front().c_str());
+      std::fprintf(stderr, "%s\n", report.Problems().front().c_str());
       std::exit(1);
     }
     DisplayOptions& o = s.options;

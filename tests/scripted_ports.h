@@ -55,10 +55,13 @@ class ScriptedClipboard : public Clipboard {
  public:
   int pictures = 0, clears = 0;
   int width = 0, height = 0;  // of the last picture
-  void PutPicture(ImageView picture) override {
+  bool fail = false;  // as when memory runs out
+  bool PutPicture(ImageView picture) override {
+    if (fail) return false;
     ++pictures;
     width = picture.width;
     height = picture.height;
+    return true;
   }
   void Clear() override { ++clears; }
 };

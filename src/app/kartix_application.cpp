@@ -49,11 +49,11 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   mainWindow->connectTo(*ports_, windows);
 
   windows.start->startRequested = [this](int item) {
-    if (!mainWindow->start(item, kartix::FindDataFolder())) {
-      windows.start->close();  // the map data cannot be used: a clean exit
-      return;
+    switch (mainWindow->start(item, kartix::FindDataFolder())) {
+      case MainWindow::Start::kShown: windows.start->hide(); break;
+      case MainWindow::Start::kChooseAgain: break;  // the start dialog stays for a smaller magnification
+      case MainWindow::Start::kCannotRun: windows.start->close(); break;  // a clean exit
     }
-    windows.start->hide();
   };
   windows.start->exitRequested = [this] { return mainWindow->askToExit(); };
 }
@@ -79,6 +79,8 @@ int KartixApplication::run() {
 bool KartixApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    QMessageBox::warning(nullptr, "白地図 Kartix", "メモリが足りないため，この操作を続けられませんでした．");
   } catch (const std::exception& e) {
     QMessageBox::warning(nullptr, "白地図 Kartix", QString::fromUtf8(e.what()));
   } catch (...) {

@@ -71,17 +71,22 @@ void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
   };
 }
 
-bool MainWindow::start(int magnification_item, const std::filesystem::path& data_folder) {
+MainWindow::Start MainWindow::start(int magnification_item, const std::filesystem::path& data_folder) {
   std::string error;
   auto face = kartix::TextFace::OpenMapFace(error);
   if (!face) {
     ports_->dialogs.Refuse(error, "白地図 Kartix");
-    return false;
+    return Start::kCannotRun;
   }
-  error = kartix::StartRun(session_, magnification_item, data_folder, std::move(face), ports_->progress);
-  if (!error.empty()) {
-    ports_->dialogs.Refuse("地図データを読み込めないため，終了します．\n\n" + error, "白地図 Kartix");
-    return false;
+  const kartix::StartResult started =
+      kartix::StartRun(session_, magnification_item, data_folder, std::move(face), ports_->progress);
+  if (started.no_memory) {
+    ports_->dialogs.Refuse(started.fatal, "白地図 Kartix");
+    return Start::kChooseAgain;
+  }
+  if (!started.Started()) {
+    ports_->dialogs.Refuse("地図データを読み込めないため，終了します．\n\n" + started.fatal, "白地図 Kartix");
+    return Start::kCannotRun;
   }
   mapSizeBox->setToolTip(QString::fromStdString(session_.controls.size_hint));
   if (QScreen* screen = QApplication::primaryScreen()) {
@@ -90,7 +95,9 @@ bool MainWindow::start(int magnification_item, const std::filesystem::path& data
   }
   show();
   refresh();
-  return true;
+  // Map data cut short: said once; the map draws what could be read.
+  if (!started.damaged.empty()) ports_->dialogs.Refuse(started.damaged, "白地図 Kartix");
+  return Start::kShown;
 }
 
 bool MainWindow::askToExit() {

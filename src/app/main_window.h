@@ -54,8 +54,10 @@ class MainWindow : public QMainWindow {
   void connectTo(const kartix::Ports& ports, const Windows& windows);
 
   // Start from the start dialog: prepare, read the map data, draw and show.
-  // False (after telling the user why) when the map data cannot be used.
-  bool start(int magnification_item, const std::filesystem::path& data_folder);
+  // After telling the user why: kChooseAgain when the chosen magnification
+  // does not fit in memory, kCannotRun when the map data cannot be used.
+  enum class Start { kShown, kChooseAgain, kCannotRun };
+  Start start(int magnification_item, const std::filesystem::path& data_folder);
   // The exit questions; true when the program should end.
   bool askToExit();
 

@@ -118,9 +118,11 @@ void MainWindow::onMapDoubleClicked(int x, int y) {
 }
 
 void MainWindow::onCopyClicked() {
-  withPictureHidden([&] { kartix::CopyMapToClipboard(session_, ports_->clipboard, ports_->progress); });
+  std::string error;
+  withPictureHidden([&] { error = kartix::CopyMapToClipboard(session_, ports_->clipboard, ports_->progress); });
   refresh();
   applyScroll();
+  if (!error.empty()) ports_->dialogs.Refuse(error, "クリップボードにコピー");
 }
 
 void MainWindow::onClearClipboardClicked() {

@@ -101,16 +101,18 @@ std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filt
 void QtBusyCursor::Begin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void QtBusyCursor::End() { QApplication::restoreOverrideCursor(); }
 
-void QtClipboard::PutPicture(ImageView picture) {
+bool QtClipboard::PutPicture(ImageView picture) {
+  // The raster's memory as it is: an image of 32-bit pixels is written as a
+  // PNG of three channels, with no copy of the picture made.
   const QImage view(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
                     static_cast<qsizetype>(picture.stride * sizeof(Pixel)), QImage::Format_RGB32);
   QByteArray png;
   QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  view.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+  if (!buffer.open(QIODevice::WriteOnly) || !view.save(&buffer, "PNG") || png.isEmpty()) return false;
   auto* data = new QMimeData;
   data->setData("image/png", png);
   QGuiApplication::clipboard()->setMimeData(data);
+  return true;
 }
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }

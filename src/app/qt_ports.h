@@ -26,7 +26,7 @@ class QtUserDialogs : public UserDialogs {
 
 class QtClipboard : public Clipboard {
  public:
-  void PutPicture(ImageView picture) override;
+  bool PutPicture(ImageView picture) override;
   void Clear() override;
 };
 

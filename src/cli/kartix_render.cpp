@@ -1,6 +1,7 @@
 // kartix-render: draws a map from the command line with the same core and
 // the same pixels as the map window.
 #include <cstdio>
+#include <new>
 #include <iostream>
 
 #include "cli/render_options.h"
@@ -40,7 +41,7 @@ class NoDialogs : public UserDialogs {
 };
 class NoClipboard : public Clipboard {
  public:
-  void PutPicture(ImageView) override {}
+  bool PutPicture(ImageView) override { return true; }
   void Clear() override {}
 };
 class NoShell : public Shell {
@@ -65,7 +66,7 @@ int Render(const RenderOptions& o) {
   const std::filesystem::path folder = o.data_folder.value_or(FindDataFolder());
   const LoadReport report = LoadMapStore(folder, state.store);
   if (!report.Ok()) {
-    for (const std::string& p : report.problems) std::cerr << "kartix-render: " << p << "\n";
+    for (const std::string& p : report.Problems()) std::cerr << "kartix-render: " << p << "\n";
     return kFailure;
   }
   const SizeChoice choice = *SizeChoiceFor(o.size, o.max_magnification);
@@ -153,5 +154,11 @@ int main(int argc, char** argv) {
     std::cout << kRenderUsage;
     return 0;
   }
-  return Render(*options);
+  try {
+    return Render(*options);
+  } catch (const std::bad_alloc&) {
+    // The temporary file of an unfinished picture went with the unwinding.
+    std::cerr << "kartix-render: メモリが足りません（最大倍率か地図の大きさを下げてください）\n";
+    return kFailure;
+  }
 }

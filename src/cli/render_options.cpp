@@ -23,7 +23,7 @@ const char* const kRenderUsage =
     "  --redraws N               redraws before output, default 2 (as after start-up)\n"
     "  --water C --land C --coast C --border C      colours as 0xBBGGRR hex\n"
     "  --borders --dotted --no-lakes --no-small-islands --four-islands --centre\n"
-    "  --graticule --one-degree --scale-bar --scale-bar-at X,Y --no-notice\n"
+    "  --graticule --one-degree --scale-bar --scale-bar-at X,Y (draws the bar there) --no-notice\n"
     "  --select X0,Y0,X1,Y1      after the redraws, select a range as a drag on the map from\n"
     "                            pixel (X0,Y0) to (X1,Y1) does it; may be given again\n"
     "  --prefectures LIST        highlight prefectures: indices 0..46 or names (長崎県), by commas\n"
@@ -48,6 +48,8 @@ bool ParseInt(const std::string& s, long long& out) {
   auto [p, ec] = std::from_chars(s.data(), end, out);
   return ec == std::errc() && p == end && !s.empty();
 }
+
+bool InInt32(long long v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 bool ParseInts(const std::string& s, std::size_t count, std::vector<long long>& out) {
   out.clear();
@@ -127,8 +129,12 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       *f->second = false;
       continue;
     }
+    if (a.rfind("-", 0) != 0) {
+      error = "unexpected argument: " + a;
+      return std::nullopt;
+    }
     if (i + 1 >= args.size()) {
-      error = a.rfind("-", 0) == 0 ? "unknown option or missing value: " + a : "unexpected argument: " + a;
+      error = "unknown option or missing value: " + a;
       return std::nullopt;
     }
     const std::string& v = args[++i];
@@ -141,6 +147,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     if (auto c = colours.find(a); c != colours.end()) {
       if (!ParseColour(v, *c->second)) return bad("a colour is 0xBBGGRR in hex");
     } else if (a == "-o") {
+      if (o.output) return bad("one output file only; -o was given before");
+      const std::filesystem::path name = std::filesystem::path(v).filename();
+      if (name.string().starts_with(".") && FormatFromExtension("x" + name.string()))
+        return bad("the file needs a name before its extension");
       const auto format = FormatFromExtension(v);
       if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
       o.output = v;
@@ -178,8 +188,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         o.range = kStandardRange;
       } else if (v == "whole") {
         o.range = kWholeArea;
-      } else if (ParseInts(v, 3, n) && n[2] > 0 && n[0] >= INT32_MIN && n[1] >= INT32_MIN &&
-                 n[0] + n[2] <= INT32_MAX && n[1] + n[2] <= INT32_MAX) {
+      } else if (ParseInts(v, 3, n) && InInt32(n[0]) && InInt32(n[1]) && InInt32(n[2]) && n[2] > 0 &&
+                 n[0] + n[2] <= INT32_MAX && n[1] + n[2] <= INT32_MAX) {  // each sum of two int32 fits
         o.range = {static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1]),
                    static_cast<std::int32_t>(n[2])};
       } else {
@@ -206,6 +216,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
         return bad("X,Y in pixels");
       o.scale_bar_at = PixelPoint{static_cast<int>(n[0]), static_cast<int>(n[1])};
+      d.scale_bar = true;  // a place for the bar draws it
     } else {
       error = "unknown option: " + a;
       return std::nullopt;
@@ -218,6 +229,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     error = "--size " + std::to_string(o.size) + " is not a map size for --max-magnification " +
             std::to_string(o.max_magnification) + " (sizes are (600/d)xn with d in 1,2,5 and n in 1,2," +
             std::to_string(o.max_magnification) + ")";
+    return std::nullopt;
+  }
+  if (!o.output && !o.readouts && !o.help) {
+    error = "nothing to do: give -o FILE to write the map, or --readouts to print its constants";
     return std::nullopt;
   }
   return o;

@@ -74,8 +74,8 @@ void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
         disc_right[dy - lo] = std::max(disc_right[dy - lo], dx);
       }
 
-  const int y_top = std::max(std::min(a.y, b.y) + lo, 0);
-  const int y_end = std::min(std::max(a.y, b.y) + hi + 1, Height());
+  const int y_top = static_cast<int>(std::max<std::int64_t>(std::int64_t{std::min(a.y, b.y)} + lo, 0));
+  const int y_end = static_cast<int>(std::min<std::int64_t>(std::int64_t{std::max(a.y, b.y)} + hi + 1, Height()));
   if (y_top >= y_end) return;
   std::vector<int> left(y_end - y_top, INT32_MAX), right(y_end - y_top, INT32_MIN);
   auto stamp = [&](int x, int y) {
@@ -87,9 +87,9 @@ void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
     }
   };
   // Centres that can reach the raster: widen the clip by the disc.
-  const int margin = w;
-  ScanLine({a.x + margin, a.y + margin}, {b.x + margin, b.y + margin}, Width() + 2 * margin,
-           Height() + 2 * margin, [&](int x, int y, std::int64_t) { stamp(x - margin, y - margin); });
+  const std::int64_t margin = w;
+  ScanLineIn(a, b, -margin, -margin, Width() + margin, Height() + margin,
+             [&](int x, int y, std::int64_t) { stamp(x, y); });
   if (b.x >= -margin && b.x < Width() + margin && b.y >= -margin && b.y < Height() + margin)
     stamp(b.x, b.y);
   for (int row = 0; row < y_end - y_top; ++row) {
@@ -141,19 +141,24 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   const std::u32string text = DecodeUtf8(utf8);
   const LineMetrics m = face_->Metrics(font_points_);
   const int width = face_->Measure(font_points_, text);
-  if (brush_style_ == BrushStyle::kSolid) FillRect({x, y, x + width, y + m.height});
+  // A text wholly off the raster draws nothing, wherever it lies.
+  const std::int64_t right = std::int64_t{x} + width, bottom = std::int64_t{y} + m.height;
+  if (x >= Width() || y >= Height() || right <= 0 || bottom <= 0) return;
+  if (brush_style_ == BrushStyle::kSolid)
+    FillRect({x, y, static_cast<int>(std::min<std::int64_t>(right, Width())),
+              static_cast<int>(std::min<std::int64_t>(bottom, Height()))});
   const Pixel fg = ToPixel(font_colour_);
-  int pen_x = x;
-  const int baseline = y + m.ascent;
+  std::int64_t pen_x = x;
+  const std::int64_t baseline = std::int64_t{y} + m.ascent;
   for (char32_t ch : text) {
     const Glyph& g = face_->GlyphFor(font_points_, ch);
     for (int r = 0; r < g.rows; ++r) {
-      const int py = baseline - g.top + r;
+      const std::int64_t py = baseline - g.top + r;
       if (py < 0 || py >= Height()) continue;
-      Pixel* row = raster_.Row(py);
+      Pixel* row = raster_.Row(static_cast<int>(py));
       const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
       for (int col = 0; col < g.width; ++col) {
-        const int px = pen_x + g.left + col;
+        const std::int64_t px = pen_x + g.left + col;
         const unsigned a = cov[col];
         if (a == 0 || px < 0 || px >= Width()) continue;
         // Coverage blends the font colour over what lies beneath, channel by channel.

@@ -42,7 +42,9 @@ class MapCanvas {
   const Pen& PenState() const { return pen_; }
   void SetPenColour(Colour c) { pen_.colour = c; }
   void SetPenStyle(PenStyle s) { pen_.style = s; }
-  void SetPenWidth(int w) { pen_.width = w < 1 ? 1 : w; }
+  // The program draws with widths of 1 to 5; wider pens are held to kWidestPen.
+  static constexpr int kWidestPen = 64;
+  void SetPenWidth(int w) { pen_.width = w < 1 ? 1 : w > kWidestPen ? kWidestPen : w; }
   void SetPenMode(PenMode m) { pen_.mode = m; }
   // Setting the brush colour makes the brush solid.
   void SetBrushColour(Colour c) {

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/prefecture_lists.h"
 
@@ -13,9 +12,9 @@ namespace kartix {
 
 namespace {
 
-// A record may promise up to this many bytes more than its file still holds
-// and still be read as cut short; anything beyond is a broken count.
-constexpr std::size_t kCutShortMargin = 1 << 20;
+// The most a map data file can hold: the largest shipped file is under
+// 1.2 MB. A larger file, or a stream that never ends, is not map data.
+constexpr std::uintmax_t kLargestMapFile = 256u << 20;
 
 std::int32_t ReadInt32(const unsigned char* p) {
   const std::uint32_t u = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
@@ -23,10 +22,27 @@ std::int32_t ReadInt32(const unsigned char* p) {
   return static_cast<std::int32_t>(u);
 }
 
+// Only a regular file is read, and no more of it than a map file can hold:
+// a pipe would wait forever and a device could be read without end.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) {
+    error = "ファイルがありません";
+    return false;
+  }
+  if (fs::is_directory(status)) {
     error = "ファイルではなくフォルダです";
+    return false;
+  }
+  if (!fs::is_regular_file(status)) {
+    error = "ふつうのファイルではありません";
+    return false;
+  }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kLargestMapFile) {
+    error = ec ? ec.message() : "地図データにしては大きすぎます";
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -34,7 +50,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
     error = std::strerror(errno);
     return false;
   }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  bytes.resize(static_cast<std::size_t>(size));
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     error = std::strerror(errno);
     return false;
@@ -46,26 +64,21 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
 
 std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTable& table) {
   std::size_t pos = 0;
-  while (bytes.size() - pos >= 4) {
+  while (pos < bytes.size()) {
+    const std::string record = "記録 " + std::to_string(table.Count() + 1);
+    if (bytes.size() - pos < 4) return record + " の点数が途中で切れています";
     const std::int32_t n = ReadInt32(bytes.data() + pos);
     pos += 4;
     const std::size_t remaining = bytes.size() - pos;
-    if (n <= 0)
-      return "記録 " + std::to_string(table.Count() + 1) + " の点数 " + std::to_string(n) +
-             " が正しくありません";
-    if (static_cast<std::size_t>(n) * 8 > remaining + kCutShortMargin)
-      return "記録 " + std::to_string(table.Count() + 1) + " の点数 " + std::to_string(n) +
-             " はファイルの残り " + std::to_string(remaining) + " バイトに収まりません";
+    if (n <= 0) return record + " の点数 " + std::to_string(n) + " が正しくありません";
+    // A record the file does not hold whole is left out: its missing points
+    // would run a line to (0, 0).
+    if (static_cast<std::size_t>(n) * 8 > remaining)
+      return record + " は途中で切れています（" + std::to_string(n) + " 点のうち " + std::to_string(remaining / 8) +
+             " 点しかありません）";
     std::span<MapPoint> points = table.Append(static_cast<std::size_t>(n));
-    const std::size_t whole = std::min<std::size_t>(static_cast<std::size_t>(n), remaining / 8);
-    for (std::size_t i = 0; i < whole; ++i, pos += 8)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i, pos += 8)
       points[i] = {ReadInt32(bytes.data() + pos), ReadInt32(bytes.data() + pos + 4)};
-    if (whole < static_cast<std::size_t>(n)) {
-      // The file ends inside this record: the rest of its points stay (0, 0),
-      // and a partial point is not read.
-      if (remaining % 8 >= 4) points[whole].x = ReadInt32(bytes.data() + pos);
-      return {};
-    }
   }
   return {};
 }
@@ -107,23 +120,34 @@ std::vector<int> FitPrefectureList(std::span<const int> list, int count, int mis
   return out;
 }
 
+std::vector<std::string> LoadReport::Problems() const {
+  std::vector<std::string> all = unreadable;
+  all.insert(all.end(), damaged.begin(), damaged.end());
+  return all;
+}
+
 LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
   LoadReport report;
+  store = MapStore{};
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    report.unreadable.push_back("地図データのフォルダ " + folder.string() + " がありません");
+    return report;
+  }
   auto name_of = [&](std::string_view file) { return (folder / file).string(); };
   auto read_table = [&](std::string_view file, PolygonTable& table) {
     std::string bytes, error;
     if (!ReadWholeFile(folder / file, bytes, error)) {
-      report.problems.push_back("地図データ " + name_of(file) + " を読めません（" + error + "）");
+      report.unreadable.push_back("地図データ " + name_of(file) + " を読めません（" + error + "）");
       return;
     }
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     error = ParsePolygonRecords({data, bytes.size()}, table);
     if (!error.empty())
-      report.problems.push_back("地図データ " + name_of(file) + " が壊れています：" + error +
-                                "。ここから後は読み込みません");
+      report.damaged.push_back("地図データ " + name_of(file) + " が壊れています：" + error +
+                               "。それより前の記録だけを描きます");
   };
 
-  store = MapStore{};
   read_table(kIslandsFile, store.islands);
   read_table(kPrefecturesFile, store.prefectures);
   read_table(kSmallIslandsFile, store.small_islands);
@@ -145,7 +169,7 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
   if (ReadWholeFile(folder / kOthersListFile, text, error)) {
     lines = ParsePrefectureIndexLines(text);
   } else {
-    report.problems.push_back("地図データ " + name_of(kOthersListFile) + " を読めません（" + error + "）");
+    report.unreadable.push_back("地図データ " + name_of(kOthersListFile) + " を読めません（" + error + "）");
   }
   // Others-table polygons without a line of their own belong to prefecture 0.
   store.other_prefectures = FitPrefectureList(lines, store.others.Count(), 0);

@@ -24,18 +24,19 @@ inline constexpr std::string_view kOthersListFile = "others.txt";
 // Problems met while loading, one message per file, each naming the file.
 // The store holds whatever could be read; the caller decides whether to go on.
 struct LoadReport {
-  std::vector<std::string> problems;
-  bool Ok() const { return problems.empty(); }
+  std::vector<std::string> unreadable;  // a file or the folder could not be read at all
+  std::vector<std::string> damaged;     // a file ends in a broken record: the records before it are kept
+  bool Ok() const { return unreadable.empty() && damaged.empty(); }
+  std::vector<std::string> Problems() const;
 };
 
 LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store);
 
 // Polygon records back to back: a signed 32-bit little-endian point count n,
-// then n pairs of signed 32-bit x, y. A record cut short keeps its count with
-// the missing points at (0, 0); one to three bytes after the last record are
-// ignored. A count of 0 or below, or one far beyond what the rest of the
-// bytes could hold, ends reading there; the result is then an error text
-// (without the file name), else empty.
+// then n pairs of signed 32-bit x, y. A record the bytes do not hold whole
+// (the file cut short, a count of 0 or below) ends reading: the records
+// before it are kept and the result names it (without the file name);
+// otherwise the result is empty.
 std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTable& table);
 
 // One decimal value per line of others.txt: white space, an optional sign and

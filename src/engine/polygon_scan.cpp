@@ -14,8 +14,8 @@ namespace {
 // everything is exact integer arithmetic on doubled coordinates.
 std::int32_t FirstPixelRightOf(std::int64_t x0, std::int64_t y0, std::int64_t dx,
                                std::int64_t dy, std::int64_t y) {
-  const std::int64_t c = CeilDiv((2 * y + 1 - 2 * y0) * dx, dy);
-  return static_cast<std::int32_t>(Clamp64(CeilDiv(c + 2 * x0 - 1, 2), INT_MIN / 2, INT_MAX / 2));
+  const Wide c = CeilDivWide(Wide{2 * y + 1 - 2 * y0} * dx, dy);
+  return static_cast<std::int32_t>(ClampWide(CeilDivWide(c + 2 * x0 - 1, 2), INT_MIN / 2, INT_MAX / 2));
 }
 
 }  // namespace

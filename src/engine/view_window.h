@@ -74,10 +74,13 @@ class PixelMapping {
     const double v = bottom_d_ - ky_d_ * static_cast<double>(dy) * factor_d_;
     return Safe(v) ? static_cast<int>(v) : TruncToInt(bottom_ - ky_ * dy * factor_);
   }
+  // In range first: a value beyond it (or not a number, for a view of no
+  // width) is never converted here.
   static bool Safe(double v) {
     constexpr double kMargin = 1e-6;
+    if (!(v > -1e8 && v < 1e8)) return false;
     const double f = v - static_cast<double>(static_cast<long long>(v));  // fraction toward zero
-    return v > -1e8 && v < 1e8 && (f > kMargin || f < -kMargin) && f < 1 - kMargin && f > -1 + kMargin;
+    return (f > kMargin || f < -kMargin) && f < 1 - kMargin && f > -1 + kMargin;
   }
 
   ViewWindow view_;

@@ -45,14 +45,15 @@ void Disarm(Session& s) {
 // with no pixel (side 0 or less, or wholly off the raster) leaves the
 // clipboard as it was. This copy is not the map that the exit question asks
 // about.
-void CopySquare(Session& s, Clipboard& clipboard) {
+void CopySquare(Session& s, Clipboard& clipboard, UserDialogs& dialogs) {
   const RangeSelectionState& r = s.range;
   const Raster& raster = s.canvas.Pixels();
   const int x0 = std::max(r.origin.x, 0), y0 = std::max(r.origin.y, 0);
   const int x1 = std::min(static_cast<long long>(r.origin.x) + r.side, static_cast<long long>(raster.Width()));
   const int y1 = std::min(static_cast<long long>(r.origin.y) + r.side, static_cast<long long>(raster.Height()));
   if (r.side <= 0 || x0 >= x1 || y0 >= y1) return;
-  clipboard.PutPicture({raster.Row(y0) + x0, x1 - x0, y1 - y0, static_cast<std::size_t>(raster.Width())});
+  if (!clipboard.PutPicture({raster.Row(y0) + x0, x1 - x0, y1 - y0, static_cast<std::size_t>(raster.Width())}))
+    dialogs.Refuse("メモリが足りないため，指定範囲をクリップボードにコピーできませんでした．", "クリップボードにコピー");
 }
 
 // The square's corners become the view; then the view is centred again with
@@ -155,7 +156,7 @@ bool ReleaseRange(Session& s, const Ports& ports, PixelPoint) {
   if (r.copy_crop) {
     s.canvas.SetPenMode(PenMode::kCopy);
     RedrawMap(s);  // the map without the square and its texts
-    CopySquare(s, ports.clipboard);
+    CopySquare(s, ports.clipboard, ports.dialogs);
   } else {
     DrawSquare(s);  // erases it
   }

@@ -1,5 +1,8 @@
 // A file written whole or not at all: the bytes go to a temporary file beside
-// the target, which replaces the target only once everything is written.
+// the target, which replaces the target only once everything is written. A
+// link is followed to its file; an existing file keeps its permissions, and
+// one that may not be written is refused. An interrupted program leaves no
+// temporary file behind.
 #pragma once
 
 #include <cstdio>
@@ -25,6 +28,7 @@ class AtomicFile {
   std::filesystem::path target_, temp_;
   std::FILE* stream_ = nullptr;
   bool committed_ = false;
+  int slot_ = -1;  // among the files an interrupt removes
 };
 
 }  // namespace kartix

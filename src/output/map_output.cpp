@@ -45,14 +45,16 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
   return Picture(s);
 }
 
-void CopyMapToClipboard(Session& s, Clipboard& clipboard, Progress& progress) {
+std::string CopyMapToClipboard(Session& s, Clipboard& clipboard, Progress& progress) {
   CentreMarkOff(s);
   // At n = 1 the picture on the screen is the output: no redraw.
   const ImageView picture = s.size.size_factor == 1 ? Picture(s) : RenderOutputPicture(s, progress);
   progress.Show("クリップボードにコピーしています");
-  clipboard.PutPicture(picture);
-  s.controls.clipboard_holds_map = true;
+  const bool put = clipboard.PutPicture(picture);
   progress.Hide();
+  if (!put) return "メモリが足りないため，地図をクリップボードにコピーできませんでした．地図ｻｲｽﾞを小さくしてください．";
+  s.controls.clipboard_holds_map = true;
+  return {};
 }
 
 void ClearClipboard(Session& s, Clipboard& clipboard) {

@@ -17,7 +17,8 @@ namespace kartix {
 ImageView RenderOutputPicture(Session& session, Progress& progress);
 
 // コピー: the picture without the centre mark onto the clipboard.
-void CopyMapToClipboard(Session& session, Clipboard& clipboard, Progress& progress);
+// Returns "" or the message of a failure: the clipboard then holds no map.
+std::string CopyMapToClipboard(Session& session, Clipboard& clipboard, Progress& progress);
 
 // ｸﾘｯﾌﾟﾎﾞｰﾄﾞｸﾘｱ.
 void ClearClipboard(Session& session, Clipboard& clipboard);

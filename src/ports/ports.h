@@ -37,7 +37,8 @@ class UserDialogs {
 class Clipboard {
  public:
   virtual ~Clipboard() = default;
-  virtual void PutPicture(ImageView picture) = 0;
+  // False when the picture could not be put there (no memory for it).
+  virtual bool PutPicture(ImageView picture) = 0;
   virtual void Clear() = 0;
 };
 

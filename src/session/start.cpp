@@ -6,19 +6,38 @@
 
 namespace kartix {
 
-std::string StartRun(Session& session, int magnification_item, const std::filesystem::path& data_folder,
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+StartResult StartRun(Session& session, int magnification_item, const std::filesystem::path& data_folder,
                      std::unique_ptr<TextFace> face, Progress& progress) {
-  PrepareSession(session, magnification_item + 2, std::move(face));
-  const LoadReport report = LoadMapStore(data_folder, session.store);
-  if (!report.Ok()) {
-    std::string text;
-    for (const std::string& p : report.problems) text += p + "\n";
-    return text;
+  StartResult result;
+  try {
+    PrepareSession(session, magnification_item + 2, std::move(face));
+  } catch (const std::bad_alloc&) {
+    session.canvas = MapCanvas();
+    result.no_memory = true;
+    result.fatal = "メモリが足りないため，" + std::to_string(600 * (magnification_item + 2)) +
+                   " ピクセルの地図を用意できません．最大倍率を下げてください．";
+    return result;
   }
+  const LoadReport report = LoadMapStore(data_folder, session.store);
+  if (!report.unreadable.empty()) {
+    result.fatal = Lines(report.Problems());
+    return result;
+  }
+  result.damaged = Lines(report.damaged);
   RedrawMap(session);
   FillMapSizeGroup(session);
   SetMapSize(session, 0, progress);
-  return {};
+  return result;
 }
 
 std::string HelpPageFailure(const std::string& path) {

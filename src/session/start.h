@@ -10,12 +10,19 @@
 
 namespace kartix {
 
+// What became of a start.
+struct StartResult {
+  std::string fatal;    // the run cannot go on: no memory for the map, or map data that cannot be read
+  std::string damaged;  // map data cut short: told once, the complete records are drawn
+  bool no_memory = false;  // the map's raster did not fit: a smaller magnification may
+  bool Started() const { return fatal.empty(); }
+};
+
 // The start dialog's 実行 with the item of "地図サイズ最大倍率" (0 for ×2 …
 // 3 for ×5): sets the maximum magnification, prepares the map with every
 // default, reads the map data and draws it, fills the map-size group and
-// selects its first item. Returns an empty string, or the problems with the
-// map data (the state is then not usable).
-std::string StartRun(Session& session, int magnification_item, const std::filesystem::path& data_folder,
+// selects its first item.
+StartResult StartRun(Session& session, int magnification_item, const std::filesystem::path& data_folder,
                      std::unique_ptr<TextFace> face, Progress& progress);
 
 // The message when no program opened the help page: the page's path, so

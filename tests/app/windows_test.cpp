@@ -33,7 +33,7 @@ struct Program {
     mainWindow = std::make_unique<MainWindow>(state);
     windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles};
     mainWindow->connectTo(ports, windows);
-    started = mainWindow->start(magnification_item, data_folder);
+    started = mainWindow->start(magnification_item, data_folder) == MainWindow::Start::kShown;
   }
   Session state;
   StartDialog start;
@@ -501,7 +501,7 @@ class WindowsTest : public QObject {
     Program p(2, "/no/such/folder");
     QVERIFY(!p.started);
     QCOMPARE(p.dialogs.asked.size(), size_t{1});
-    QVERIFY(QString::fromStdString(p.dialogs.asked[0]).contains("islands.bin"));
+    QVERIFY(QString::fromStdString(p.dialogs.asked[0]).contains("地図データのフォルダ /no/such/folder がありません"));
     QVERIFY(!p.mainWindow->isVisible());
   }
 };

@@ -104,7 +104,12 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
       {"--nonsense", 2, "--nonsense"},
       {"--select 1,2,3", 2, "--select"},
       {"--select 1,2,3,x", 2, "--select"},
-      {"--data /no/such/folder", 1, "islands.bin"},
+      {"--data /no/such/folder", 1, "地図データのフォルダ /no/such/folder がありません"},
+      {"unexpected", 2, "unexpected argument: unexpected"},
+      {"-o " + (dir_ / ".png").string(), 2, "needs a name"},
+      {"-o " + (dir_ / "first.png").string(), 2, "one output file only"},
+      {"--range 10,319,9223372036854775807", 2, "--range"},
+      {"--range 4294967296,4294967296,9223372032559808512", 2, "--range"},
       {"--data " + dir_.string(), 1, "islands.bin"},
   };
   for (const auto& c : cases) {
@@ -114,6 +119,9 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
     EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
     EXPECT_FALSE(fs::exists(out)) << c.args;
   }
+  const RunResult nothing = Render("--borders");
+  EXPECT_EQ(nothing.status, 2);
+  EXPECT_NE(nothing.out.find("nothing to do"), std::string::npos) << nothing.out;
   // An output folder that does not exist: a data failure naming the file.
   const RunResult r = Render("-o " + (dir_ / "missing" / "map.png").string());
   EXPECT_EQ(r.status, 1);
@@ -127,7 +135,7 @@ TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
   kartix::Session state;
   kartix::ScriptedProgress progress;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), progress).Started());
   kartix::SetOption(state, kartix::Option::kBorders, true);
   kartix::SetOption(state, kartix::Option::kGraticule, true);
   kartix::SetOption(state, kartix::Option::kScaleBar, true);
@@ -149,7 +157,7 @@ TEST_F(KartixRenderTest, HighlightsAsTheWindowDoes) {
   kartix::Session state;
   kartix::ScriptedPorts ports;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   state.prefecture_window.checked[0] = state.prefecture_window.checked[42] = true;
   kartix::ChooseBorderItem(state, kartix::kNoBorderItem, ports.dialogs);  // なし
   kartix::SetAreaOnlyBox(state, true);
@@ -171,7 +179,7 @@ TEST_F(KartixRenderTest, PaintsAsTheWindowDoes) {
   kartix::Session state;
   kartix::ScriptedPorts ports;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   state.startup_folder = dir_;
   kartix::OpenPainting(state, ports.ports);  // the third redraw
   for (auto [x, y] : {std::pair{300, 300}, {380, 120}, {10, 590}, {120, 500}}) {
@@ -203,7 +211,7 @@ TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
   kartix::Session state;
   kartix::ScriptedPorts ports;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   state.startup_folder = dir_;
   kartix::ArmLabelPlacement(state);  // the third redraw
   kartix::PlaceLabel(state, {300, 300});
@@ -236,7 +244,7 @@ TEST_F(KartixRenderTest, CirclesAsTheWindowDoes) {
   kartix::Session state;
   kartix::ScriptedPorts ports;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   kartix::OpenCircles(state);
   kartix::SetConcentric(state, true);
   kartix::SetCirclePenWidth(state, 2);
@@ -260,7 +268,7 @@ TEST_F(KartixRenderTest, SelectsARangeAsTheWindowDoes) {
   kartix::Session state;
   kartix::ScriptedPorts ports;
   std::string error;
-  ASSERT_EQ(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress), "");
+  ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   for (auto [x0, y0, x1, y1] : {std::array{100, 100, 300, 150}, std::array{50, 420, 250, 600}}) {
     kartix::ArmRangeSelection(state);
     kartix::PointerPress(state, ports.ports, x0, y0);
@@ -273,6 +281,23 @@ TEST_F(KartixRenderTest, SelectsARangeAsTheWindowDoes) {
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(r.out, window);
   EXPECT_NE(r.out.find("中央距離\t"), std::string::npos);
+}
+
+TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
+#ifdef KARTIX_SANITIZED
+  GTEST_SKIP() << "under the sanitizers the address space cannot be limited";
+#endif
+  const fs::path out = dir_ / "big.png";
+  const std::string command = "ulimit -v 40000; " + std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA +
+                              " --max-magnification 5 --size 3000 -o " + out.string() + " 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  std::string said;
+  std::array<char, 512> buf;
+  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) said.append(buf.data(), n);
+  const int status = pclose(p);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
+  EXPECT_NE(said.find("メモリが足りません"), std::string::npos) << said;
+  EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(KartixRenderTest, BrokenDataIsReportedNotCrashedOn) {
@@ -288,6 +313,13 @@ TEST_F(KartixRenderTest, BrokenDataIsReportedNotCrashedOn) {
   const RunResult r = Render("--data " + dir_.string() + " -o " + (dir_ / "map.png").string());
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("border.bin"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "map.png"));
+  // The islands cut inside their last record: the file and the record are named.
+  fs::copy_file(fs::path(KARTIX_DATA) / "border.bin", dir_ / "border.bin", fs::copy_options::overwrite_existing);
+  fs::resize_file(dir_ / "islands.bin", fs::file_size(dir_ / "islands.bin") - 5);
+  const RunResult cut = Render("--data " + dir_.string() + " -o " + (dir_ / "map.png").string());
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.out.find("islands.bin が壊れています：記録 43 は途中で切れています"), std::string::npos) << cut.out;
   EXPECT_FALSE(fs::exists(dir_ / "map.png"));
 }
 

@@ -13,7 +13,7 @@ std::optional<RenderOptions> Parse(std::vector<std::string> args, std::string* e
 }
 
 TEST(RenderOptions, DefaultsAreTheStartUpPicture) {
-  const auto o = Parse({});
+  const auto o = Parse({"--readouts"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->size, 600);
   EXPECT_EQ(o->max_magnification, 4);
@@ -47,7 +47,8 @@ TEST(RenderOptions, EveryOptionSetsItsField) {
   EXPECT_FALSE(d.lakes || d.small_islands || d.data_credit);
   EXPECT_EQ(o->scale_bar_at->x, -5);
   EXPECT_TRUE(o->readouts);
-  EXPECT_EQ(Parse({"--range", "whole"})->range.width, kWholeArea.width);
+  EXPECT_EQ(Parse({"--range", "whole", "--readouts"})->range.width, kWholeArea.width);
+  EXPECT_TRUE(Parse({"--scale-bar-at", "1,2", "--readouts"})->display.scale_bar);  // a place draws the bar
 }
 
 TEST(RenderOptions, UsageErrorsNameTheProblem) {
@@ -68,7 +69,12 @@ TEST(RenderOptions, UsageErrorsNameTheProblem) {
       {{"--redraws", "0"}, "--redraws"},
       {{"--scale-bar-at", "1;2"}, "--scale-bar-at"},
       {{"--frobnicate"}, "--frobnicate"},
-      {{"stray"}, "stray"},
+      {{"stray"}, "unexpected argument: stray"},
+      {{"-o", "out/.png"}, "needs a name"},
+      {{"-o", "a.png", "-o", "b.png"}, "one output file only"},
+      {{"--range", "10,319,9223372036854775807"}, "--range"},
+      {{"--range", "4294967296,4294967296,9223372032559808512"}, "--range"},
+      {{"--borders"}, "nothing to do"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -47,5 +47,33 @@ TEST(LineScan, AHugeLineCostsOnlyItsVisiblePart) {
   EXPECT_EQ(std::get<2>(p.front()), 1000000000);
 }
 
+// Lines between any int32 points: each visible pixel where the exact line
+// puts it (the minor coordinate rounded to nearest, halves away from the
+// start), worked out in 128 bits.
+TEST(LineScan, EndsAnywhereInTheInt32RangeGiveTheExactPixels) {
+  std::mt19937 rng(2026);
+  std::uniform_int_distribution<std::int64_t> far(INT32_MIN, INT32_MAX);
+  std::uniform_int_distribution<int> near(-20, 40);
+  for (int trial = 0; trial < 3000; ++trial) {
+    // One end far away, the other near or far, so the line crosses the raster often.
+    const PixelPoint a{static_cast<int>(far(rng)), static_cast<int>(far(rng))};
+    const PixelPoint b = trial % 2 ? PixelPoint{near(rng), near(rng)}
+                                   : PixelPoint{static_cast<int>(-std::int64_t{a.x} / 3), static_cast<int>(-std::int64_t{a.y} / 3)};
+    const __int128 ddx = std::int64_t{b.x} - a.x, ddy = std::int64_t{b.y} - a.y;
+    const bool x_major = (ddx < 0 ? -ddx : ddx) >= (ddy < 0 ? -ddy : ddy);
+    const __int128 dmaj = x_major ? (ddx < 0 ? -ddx : ddx) : (ddy < 0 ? -ddy : ddy);
+    const __int128 dmin = x_major ? (ddy < 0 ? -ddy : ddy) : (ddx < 0 ? -ddx : ddx);
+    for (auto [x, y, i] : Line(a, b, 30, 30)) {
+      const __int128 major = x_major ? std::int64_t{x} - a.x : std::int64_t{y} - a.y;
+      const __int128 minor = x_major ? std::int64_t{y} - a.y : std::int64_t{x} - a.x;
+      const __int128 m = (2 * i * dmin + dmaj) / (2 * dmaj);
+      ASSERT_EQ(major < 0 ? -major : major, i) << trial;
+      ASSERT_EQ(minor < 0 ? -minor : minor, m) << trial;
+    }
+  }
+  // A line through the whole raster between far corners draws it all.
+  EXPECT_EQ(Line({INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}, 10, 10).size(), 10u);
+}
+
 }  // namespace
 }  // namespace kartix

@@ -151,6 +151,29 @@ TEST(MapCanvas, WidePenDrawsARoundEndedStrokeOfItsWidth) {
   EXPECT_EQ(Picture(d)[4], "......");
 }
 
+TEST(MapCanvas, LinesAndTextFromTheFarEndsOfTheInt32RangeDrawTheirVisiblePart) {
+  MapCanvas c = White(9, 7);
+  c.SetPenColour(kBlack);
+  c.SetPenWidth(3);
+  c.MoveTo(INT32_MIN, 3);
+  c.LineTo(INT32_MAX, 3);  // a wide pen across the whole range
+  EXPECT_EQ(Picture(c)[1], ".........");
+  EXPECT_EQ(Picture(c)[2], "kkkkkkkkk");
+  EXPECT_EQ(Picture(c)[4], "kkkkkkkkk");
+  c.SetPenWidth(1);
+  c.SetPenColour(kRed);
+  c.MoveTo(INT32_MAX, INT32_MAX);
+  c.LineTo(INT32_MIN, INT32_MIN);  // the diagonal through the raster
+  EXPECT_EQ(Picture(c)[0][0], 'R');
+  EXPECT_EQ(Picture(c)[6][6], 'R');
+  c.SetPenWidth(1000000);  // held to the widest pen
+  EXPECT_EQ(c.PenState().width, MapCanvas::kWidestPen);
+  MapCanvas t(20, 20, TestFace());
+  t.Pixels().Fill(kWhite);
+  for (int x : {INT32_MAX, INT32_MIN, INT32_MAX - 5}) t.TextOut(x, x, "東京");  // nothing, and no overflow
+  EXPECT_EQ(Picture(t)[10], std::string(20, '.'));
+}
+
 TEST(MapCanvas, GetPixelOffTheRasterIsNoColour) {
   MapCanvas c = White(2, 2);
   EXPECT_EQ(c.GetPixel(-1, 0), kNoColour);

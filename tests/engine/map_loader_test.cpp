@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace kartix {
 namespace {
 
@@ -29,17 +31,19 @@ struct RecordCase {
 TEST(ParsePolygonRecords, RecordsAndTheirFaults) {
   auto trailing = Bytes({3, 1, 2, 3, 4, 5, 6});
   trailing.insert(trailing.end(), {0xAA, 0xBB, 0xCC});
-  auto cut_inside_point = Bytes({2, 7, 8, 9});
   const RecordCase cases[] = {
       {"empty file", {}, {}, false},
       {"one triangle", Bytes({3, 1, 2, 3, 4, 5, 6}), {3}, false},
       {"two records", Bytes({1, 9, 9, 2, 1, 1, 2, 2}), {1, 2}, false},
-      {"cut short keeps its count", Bytes({10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {10}, false},
-      {"one to three trailing bytes ignored", trailing, {3}, false},
+      // A file cut short is a failure; what came before the cut stays.
+      {"cut inside a record", Bytes({1, 9, 9, 10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {1}, true},
+      {"cut inside a point", Bytes({1, 9, 9, 2, 7, 8, 9}), {1}, true},
+      {"bytes after the last record", trailing, {3}, true},
+      {"a lone count", Bytes({4}), {}, true},
+      {"two bytes", {0x01, 0x00}, {}, true},
       {"count of zero", Bytes({1, 5, 5, 0, 1, 1}), {1}, true},
       {"negative count", Bytes({-3, 1, 1}), {}, true},
       {"count far beyond the file", Bytes({1, 5, 5, 0x7FFFFFFF, 1, 2}), {1}, true},
-      {"partial last point", cut_inside_point, {2}, false},
   };
   for (const RecordCase& c : cases) {
     PolygonTable table;
@@ -48,17 +52,6 @@ TEST(ParsePolygonRecords, RecordsAndTheirFaults) {
     ASSERT_EQ(table.Count(), static_cast<int>(c.sizes.size())) << c.name;
     for (int i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Polygon(i).size(), c.sizes[i]) << c.name;
   }
-}
-
-TEST(ParsePolygonRecords, MissingPointsOfACutShortRecordAreZero) {
-  PolygonTable table;
-  ParsePolygonRecords(Bytes({10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), table);
-  const auto p = table.Polygon(0);
-  EXPECT_EQ(p[5], (MapPoint{6, 6}));
-  for (int i = 6; i < 10; ++i) EXPECT_EQ(p[i], (MapPoint{0, 0}));
-  PolygonTable partial;
-  ParsePolygonRecords(Bytes({2, 7, 8, 9}), partial);
-  EXPECT_EQ(partial.Polygon(0)[1], (MapPoint{9, 0}));
 }
 
 TEST(ParsePrefectureIndexLines, LikeTheProgramReadsTextLines) {
@@ -121,11 +114,30 @@ TEST_F(LoadMapStoreTest, NamesEachMissingOrBrokenFile) {
   Write("islands.bin", Bytes({3, 0, 0, 10, 0, 0, 10, -1}));
   MapStore store;
   const LoadReport report = LoadMapStore(dir_, store);
-  ASSERT_EQ(report.problems.size(), 8u);  // the broken islands file and seven missing ones
-  EXPECT_NE(report.problems[0].find("islands.bin"), std::string::npos);
-  EXPECT_NE(report.problems[1].find("prefec.bin"), std::string::npos);
-  EXPECT_NE(report.problems[7].find("others.txt"), std::string::npos);
+  ASSERT_EQ(report.unreadable.size(), 7u);  // seven missing files
+  EXPECT_NE(report.unreadable[0].find("prefec.bin"), std::string::npos);
+  EXPECT_NE(report.unreadable[6].find("others.txt"), std::string::npos);
+  ASSERT_EQ(report.damaged.size(), 1u);  // and the broken islands file
+  EXPECT_NE(report.damaged[0].find("islands.bin"), std::string::npos);
   EXPECT_EQ(store.islands.Count(), 1);  // what came before the broken record
+}
+
+TEST_F(LoadMapStoreTest, OnlyRegularFilesAreRead) {
+  for (const char* name : {"prefec.bin", "sislands.bin", "hoppou.bin", "border.bin", "lake.bin", "others.bin"})
+    Write(name, Bytes({}));
+  Write("others.txt", {});
+  ASSERT_EQ(::mkfifo((dir_ / "islands.bin").c_str(), 0600), 0);  // a pipe would wait forever
+  std::filesystem::create_symlink("/dev/zero", dir_ / "lake.bin.zero");
+  std::filesystem::remove(dir_ / "lake.bin");
+  std::filesystem::rename(dir_ / "lake.bin.zero", dir_ / "lake.bin");  // and /dev/zero never ends
+  MapStore store;
+  const LoadReport report = LoadMapStore(dir_, store);
+  ASSERT_EQ(report.unreadable.size(), 2u);
+  EXPECT_NE(report.unreadable[0].find("islands.bin を読めません（ふつうのファイルではありません）"), std::string::npos)
+      << report.unreadable[0];
+  EXPECT_NE(report.unreadable[1].find("lake.bin"), std::string::npos);
+  const LoadReport none = LoadMapStore(dir_ / "missing", store);
+  EXPECT_EQ(none.Problems(), std::vector<std::string>{"地図データのフォルダ " + (dir_ / "missing").string() + " がありません"});
 }
 
 }  // namespace

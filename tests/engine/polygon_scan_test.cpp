@@ -72,6 +72,40 @@ TEST(PolygonScan, MatchesPerPixelCentreTestOnRandomPolygons) {
   }
 }
 
+// The same centre test in exact 128-bit arithmetic, for coordinates of any
+// size: the crossing lies right of the centre when (cx - ax)(by - ay) <
+// (cy - ay)(bx - ax), doubled to keep the half pixel whole.
+bool CentreInsideExact(const std::vector<PixelPoint>& poly, int x, int y) {
+  const __int128 cx = 2 * std::int64_t{x} + 1, cy = 2 * std::int64_t{y} + 1;
+  bool inside = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    PixelPoint a = poly[i], b = poly[j];
+    if ((2 * std::int64_t{a.y} > cy) == (2 * std::int64_t{b.y} > cy)) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const __int128 lhs = (cx - 2 * __int128{a.x}) * (__int128{b.y} - a.y);
+    const __int128 rhs = (cy - 2 * __int128{a.y}) * (__int128{b.x} - a.x);
+    if (lhs < rhs) inside = !inside;
+  }
+  return inside;
+}
+
+TEST(PolygonScan, CornersAnywhereInTheInt32RangeFillExactly) {
+  // A triangle with corners far beyond the raster covers it all.
+  EXPECT_EQ(Scan({{-2000000000, -2000000000}, {2000000000, -1000000000}, {0, 2000000000}}, 4, 3),
+            (std::vector<std::string>{"####", "####", "####"}));
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<int> far(INT32_MIN, INT32_MAX);
+  std::uniform_int_distribution<int> near(-10, 30);
+  for (int trial = 0; trial < 300; ++trial) {
+    std::vector<PixelPoint> poly(3 + rng() % 5);
+    for (auto& p : poly) p = rng() % 2 ? PixelPoint{far(rng), far(rng)} : PixelPoint{near(rng), near(rng)};
+    const auto rows = Scan(poly, 20, 20);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(rows[y][x] == '#', CentreInsideExact(poly, x, y)) << "trial " << trial << " pixel " << x << "," << y;
+  }
+}
+
 TEST(PolygonScan, FarAwayPointsDoNotOverflow) {
   const std::vector<PixelPoint> poly = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {2000000000, 2000000000}, {-2000000000, 2000000000}};
   EXPECT_EQ(Scan(poly, 2, 2), (std::vector<std::string>{"##", "##"}));

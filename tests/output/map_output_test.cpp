@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class MapOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(StartRun(s_, 2, KARTIX_DATA, OpenTestFace(), progress_), "");
+    ASSERT_TRUE(StartRun(s_, 2, KARTIX_DATA, OpenTestFace(), progress_).Started());
     dir_ = fs::temp_directory_path() /
            ("kartix-output-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
@@ -47,6 +47,12 @@ TEST_F(MapOutputTest, CopyAt600TakesThePictureWithoutARedraw) {
   dialogs_.answers = {Answer::kYes};
   EXPECT_TRUE(RunExitSequence(s_, dialogs_, clipboard_));
   EXPECT_EQ(dialogs_.asked.size(), 1u);  // only "終了してもよろしいですか?"
+  // A picture the clipboard cannot take (no memory for it) is not a map
+  // there: said so, and the exit question will not ask about it.
+  clipboard_.fail = true;
+  EXPECT_NE(CopyMapToClipboard(s_, clipboard_, progress_).find("メモリが足りない"), std::string::npos);
+  EXPECT_FALSE(s_.controls.clipboard_holds_map);
+  EXPECT_FALSE(progress_.visible);
 }
 
 TEST_F(MapOutputTest, TilesAreRenderedColumnByColumnWithTheirProgress) {

@@ -13,7 +13,7 @@ namespace {
 class StartTest : public ::testing::Test {
  protected:
   void Start(int item) {
-    ASSERT_EQ(StartRun(state_, item, KARTIX_DATA, OpenTestFace(), progress_), "");
+    ASSERT_TRUE(StartRun(state_, item, KARTIX_DATA, OpenTestFace(), progress_).Started());
   }
   Session state_;
   ScriptedDialogs dialogs_;
@@ -32,15 +32,27 @@ TEST_F(StartTest, StartPreparesDrawsTwiceAndFillsTheMapSizeGroup) {
   EXPECT_EQ(progress_.shown, std::vector<std::string>{"地図を描いています"});
   EXPECT_FALSE(progress_.visible);
   Session five;
-  ASSERT_EQ(StartRun(five, 3, KARTIX_DATA, OpenTestFace(), progress_), "");
+  ASSERT_TRUE(StartRun(five, 3, KARTIX_DATA, OpenTestFace(), progress_).Started());
   EXPECT_EQ(five.canvas.Width(), 3000);
   EXPECT_EQ(five.controls.size_items[2], "3000");
   EXPECT_TRUE(five.controls.third_size_enabled);
 }
 
-TEST_F(StartTest, MissingDataIsReportedByName) {
-  const std::string error = StartRun(state_, 2, "/no/such/folder", OpenTestFace(), progress_);
-  EXPECT_NE(error.find("islands.bin"), std::string::npos);
+TEST_F(StartTest, MissingDataEndsTheRunAndDamagedDataIsToldOnce) {
+  const StartResult missing = StartRun(state_, 2, "/no/such/folder", OpenTestFace(), progress_);
+  EXPECT_FALSE(missing.Started());
+  EXPECT_EQ(missing.fatal, "地図データのフォルダ /no/such/folder がありません\n");  // said once
+  // The islands cut inside a record: the run goes on with the records before it.
+  const auto dir = std::filesystem::temp_directory_path() / "kartix-start-damaged";
+  std::filesystem::remove_all(dir);
+  std::filesystem::copy(KARTIX_DATA, dir);
+  std::filesystem::resize_file(dir / "islands.bin", std::filesystem::file_size(dir / "islands.bin") - 10);
+  const StartResult damaged = StartRun(state_, 2, dir, OpenTestFace(), progress_);
+  EXPECT_TRUE(damaged.Started());
+  EXPECT_NE(damaged.damaged.find("islands.bin"), std::string::npos);
+  EXPECT_NE(damaged.damaged.find("記録 43 は途中で切れています"), std::string::npos) << damaged.damaged;
+  EXPECT_EQ(state_.store.islands.Count(), 42);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(StartTest, ExitSequenceInEveryBranch) {
