@@ -110,7 +110,8 @@ void MapCanvas::Polygon(std::span<const PixelPoint> points) {
 }
 
 void MapCanvas::Rectangle(Rect r) {
-  if (r.right - r.left < 1 || r.bottom - r.top < 1) return;
+  // Compared, not subtracted: any int32 corners are a rectangle.
+  if (r.right <= r.left || r.bottom <= r.top) return;
   if (brush_style_ == BrushStyle::kSolid) {
     const int x0 = std::max(r.left + 1, 0), x1 = std::min(r.right - 1, Width());
     for (int y = std::max(r.top + 1, 0); y < std::min(r.bottom - 1, Height()); ++y)
@@ -119,7 +120,7 @@ void MapCanvas::Rectangle(Rect r) {
   // The outline as a closed ring through the border pixels' corners.
   const PixelPoint ring[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
                               {r.left, r.bottom - 1}};
-  if (r.right - r.left == 1 || r.bottom - r.top == 1) {
+  if (r.right - 1 == r.left || r.bottom - 1 == r.top) {
     // A rectangle one pixel thick is a single line, end included.
     long long pattern = 0;
     PenLine(ring[0], ring[2], pattern);

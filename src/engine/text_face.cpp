@@ -4,6 +4,9 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <mutex>
 
 namespace kartix {
@@ -19,6 +22,7 @@ struct TextFace::Impl {
   int current_points = 0;
   std::map<std::pair<int, char32_t>, Glyph> glyphs;
   std::map<int, LineMetrics> metrics;
+  Glyph large;  // the last glyph of a size too large to keep
 
   ~Impl() {
     if (face) FT_Done_Face(face);
@@ -112,17 +116,28 @@ const Glyph& TextFace::GlyphFor(int points, char32_t c) {
     g.rows = static_cast<int>(bm.rows);
     g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
     g.coverage.resize(static_cast<std::size_t>(g.width) * g.rows);
-    for (int r = 0; r < g.rows; ++r)
-      for (int col = 0; col < g.width; ++col)
-        g.coverage[static_cast<std::size_t>(r) * g.width + col] = bm.buffer[r * bm.pitch + col];
+    for (int r = 0; g.width > 0 && r < g.rows; ++r)
+      std::memcpy(g.coverage.data() + static_cast<std::size_t>(r) * g.width, bm.buffer + r * bm.pitch, g.width);
   }
+  // A glyph of a poster-sized label takes megabytes: it is drawn and let go.
+  if (points > kLargestKeptPoints) return impl_->large = std::move(g);
   return impl_->glyphs[key] = std::move(g);
 }
 
+int TextFace::Advance(int points, char32_t c) {
+  auto it = impl_->glyphs.find(std::make_pair(points, c));
+  if (it != impl_->glyphs.end()) return it->second.advance;
+  if (points <= kLargestKeptPoints) return GlyphFor(points, c).advance;
+  impl_->SetSize(points);
+  if (FT_Load_Char(impl_->face, c, FT_LOAD_DEFAULT) != 0) return 0;
+  return static_cast<int>((impl_->face->glyph->advance.x + 32) >> 6);
+}
+
 int TextFace::Measure(int points, std::u32string_view text) {
-  int w = 0;
-  for (char32_t c : text) w += GlyphFor(points, c).advance;
-  return w;
+  // Held to the int range: a text that long is off any raster anyway.
+  long long w = 0;
+  for (char32_t c : text) w = std::min<long long>(w + Advance(points, c), INT_MAX);
+  return static_cast<int>(w);
 }
 
 std::u32string DecodeUtf8(std::string_view s) {

@@ -38,7 +38,12 @@ class TextFace {
 
   const std::string& File() const { return file_; }
   LineMetrics Metrics(int points);
+  // The glyph, valid until the next call; glyphs of kLargestKeptPoints and
+  // below are kept for the next redraw.
   const Glyph& GlyphFor(int points, char32_t c);
+  static constexpr int kLargestKeptPoints = 200;
+  // Its advance in whole pixels.
+  int Advance(int points, char32_t c);
   // Advance width of the text in pixels.
   int Measure(int points, std::u32string_view text);
 

@@ -51,10 +51,7 @@ std::string WriteLabelFile(const std::filesystem::path& path, const std::vector<
   return {};
 }
 
-std::string ReadLabelFile(const std::filesystem::path& path, std::vector<LabelRecord>& rows, bool append) {
-  std::string bytes;
-  if (const std::string error = ReadTextFile(path, kLargestLabelFile, bytes); !error.empty())
-    return Failure(path, "を読み込めません", error);
+std::string ParseLabelBytes(std::string bytes, std::vector<LabelRecord>& rows, bool append) {
   // Shift-JIS as the program writes it, unless the text is UTF-8: with its
   // mark, or well-formed and beyond ASCII (Shift-JIS Japanese text is almost
   // never well-formed UTF-8).
@@ -66,7 +63,7 @@ std::string ReadLabelFile(const std::filesystem::path& path, std::vector<LabelRe
     encoding = TextEncoding::kUtf8;
   }
   if (encoding == TextEncoding::kUtf8 ? !IsUtf8(bytes) : !ShiftJisToUtf8(bytes))
-    return Failure(path, "を読み込めません", "文字コードが Shift-JIS でも UTF-8 でもありません");
+    return "文字コードが Shift-JIS でも UTF-8 でもありません";
   std::vector<LabelRecord> read = append ? rows : std::vector<LabelRecord>{};
   for (const std::string& piece : TextLines(bytes, encoding)) {
     const std::vector<std::string> fields = SplitFields(piece);
@@ -76,6 +73,15 @@ std::string ReadLabelFile(const std::filesystem::path& path, std::vector<LabelRe
     read.push_back(std::move(r));
   }
   rows = std::move(read);
+  return {};
+}
+
+std::string ReadLabelFile(const std::filesystem::path& path, std::vector<LabelRecord>& rows, bool append) {
+  std::string bytes;
+  if (const std::string error = ReadTextFile(path, kLargestLabelFile, bytes); !error.empty())
+    return Failure(path, "を読み込めません", error);
+  if (const std::string why = ParseLabelBytes(std::move(bytes), rows, append); !why.empty())
+    return Failure(path, "を読み込めません", why);
   return {};
 }
 

@@ -21,4 +21,8 @@ std::string WriteLabelFile(const std::filesystem::path& path, const std::vector<
 // or the failure naming the file; the rows are then untouched.
 std::string ReadLabelFile(const std::filesystem::path& path, std::vector<LabelRecord>& rows, bool append);
 
+// The same rules for the file's bytes: "" with the rows, or the reason
+// without the file name.
+std::string ParseLabelBytes(std::string bytes, std::vector<LabelRecord>& rows, bool append);
+
 }  // namespace kartix

@@ -44,10 +44,7 @@ std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords
   return {};
 }
 
-std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& records) {
-  std::string text;
-  if (const std::string error = ReadTextFile(path, kLargestPaintFile, text); !error.empty())
-    return Refusal(path, error);
+std::string ParsePaintText(std::string_view text, PaintRecords& records) {
   PaintRecords read;
   int number = 0;
   for (const std::string& line : TextLines(text)) {
@@ -55,14 +52,21 @@ std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& recor
     const std::vector<std::string> fields = SplitFields(line);
     if (fields.empty()) continue;
     const std::string where = std::to_string(number) + " 行目";
-    if (fields.size() < 3) return Refusal(path, where + "に x，y，色の３つがありません");
+    if (fields.size() < 3) return where + "に x，y，色の３つがありません";
     const std::optional<std::int32_t> colour = WholeInteger(fields[2]);
-    if (!colour) return Refusal(path, where + "の色 '" + fields[2] + "' は整数ではありません");
-    if (read.size() == kMaxPaintRecords)
-      return Refusal(path, "ペイントが " + std::to_string(kMaxPaintRecords) + " 個を超えています");
+    if (!colour) return where + "の色 '" + fields[2] + "' は整数ではありません";
+    if (read.size() == kMaxPaintRecords) return "ペイントが " + std::to_string(kMaxPaintRecords) + " 個を超えています";
     read.push_back({LeadingDecimal(fields[0]), LeadingDecimal(fields[1]), static_cast<Colour>(*colour)});
   }
   records = std::move(read);
+  return {};
+}
+
+std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& records) {
+  std::string text;
+  if (const std::string error = ReadTextFile(path, kLargestPaintFile, text); !error.empty())
+    return Refusal(path, error);
+  if (const std::string why = ParsePaintText(text, records); !why.empty()) return Refusal(path, why);
   return {};
 }
 

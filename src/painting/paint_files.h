@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "render/paint_records.h"
 
@@ -18,6 +19,10 @@ std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords
 // skipped. Returns "" with the records, or the refusal naming the file and
 // the line (or the cause); the records are then untouched.
 std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& records);
+
+// The same rules for the file's text: "" with the records, or the reason
+// (the line, or too many records) without the file name.
+std::string ParsePaintText(std::string_view text, PaintRecords& records);
 
 // The line of a record, without its line end.
 std::string PaintLine(const PaintRecord& record);

@@ -172,6 +172,11 @@ TEST(MapCanvas, LinesAndTextFromTheFarEndsOfTheInt32RangeDrawTheirVisiblePart) {
   t.Pixels().Fill(kWhite);
   for (int x : {INT32_MAX, INT32_MIN, INT32_MAX - 5}) t.TextOut(x, x, "東京");  // nothing, and no overflow
   EXPECT_EQ(Picture(t)[10], std::string(20, '.'));
+  MapCanvas r = White(9, 7);
+  r.SetPenWidth(1);
+  r.SetBrushColour(kRed);
+  r.Rectangle({INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});  // all inside, border far off
+  EXPECT_EQ(Picture(r)[3], "RRRRRRRRR");
 }
 
 TEST(MapCanvas, GetPixelOffTheRasterIsNoColour) {
@@ -218,6 +223,29 @@ TEST(MapCanvas, TextFillsItsCellWithASolidBrushAndDrawsGlyphs) {
   d.SetBrushStyle(BrushStyle::kClear);
   d.TextOut(2, 3, "白");
   EXPECT_EQ(d.GetPixel(2, 3), kWhite);
+}
+
+// A label file may ask for any size: a cell beyond the largest picture is
+// held to it (a size of 20000 once took 1.6 GB for two characters), and the
+// glyphs of a poster size are drawn the same whether kept or not.
+TEST(MapCanvas, HugeTextIsHeldToTheLargestSizeAndDrawsAlike) {
+  MapCanvas c(200, 200, TestFace());
+  c.SetFontSize(2000000000);
+  EXPECT_EQ(c.FontSize(), MapCanvas::kLargestText);
+  c.SetFontSize(-5);
+  EXPECT_EQ(c.FontSize(), 1);
+  auto draw = [](int points) {
+    MapCanvas t(120, 120, TestFace());
+    t.Pixels().Fill(kWhite);
+    t.SetBrushStyle(BrushStyle::kClear);
+    t.SetFontSize(points);
+    t.TextOut(-40, -40, "東京");
+    return std::vector<Pixel>(t.Pixels().Row(0), t.Pixels().Row(0) + 120 * 120);
+  };
+  const int large = TextFace::kLargestKeptPoints + 1;
+  EXPECT_EQ(draw(large), draw(large));  // drawn again from nothing
+  EXPECT_NE(draw(large), draw(TextFace::kLargestKeptPoints));
+  EXPECT_EQ(TestFace()->Measure(large, U"東京"), 2 * TestFace()->Advance(large, U'東'));
 }
 
 }  // namespace
