@@ -48,8 +48,10 @@ Session& State(int m, int n) {
 void BM_FillFloor(benchmark::State& st) {
   Session& s = State(static_cast<int>(st.range(0)), 1);
   MapCanvas& c = s.canvas;
+  // Two colours in turn: the raster skips rows that already hold the colour.
+  bool flip = false;
   for (auto _ : st) {
-    c.SetBrushColour(0x00FFFF00);
+    c.SetBrushColour((flip = !flip) ? 0x00FFFF00 : 0x0000FFFF);
     c.FillRect({0, 0, c.Width(), c.Height()});
     benchmark::ClobberMemory();
   }

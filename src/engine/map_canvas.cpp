@@ -8,7 +8,8 @@
 
 namespace kartix {
 
-MapCanvas::MapCanvas(int width, int height, TextFace* face) : raster_(width, height), face_(face) {}
+MapCanvas::MapCanvas(int width, int height, TextFace* face, Colour background)
+    : raster_(width, height, background), face_(face) {}
 
 void MapCanvas::Plot(int x, int y) {
   Pixel& p = raster_.At(x, y);
@@ -162,6 +163,10 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
         const std::int64_t px = pen_x + g.left + col;
         const unsigned a = cov[col];
         if (a == 0 || px < 0 || px >= Width()) continue;
+        if (a == 255) {  // most of a large glyph: the font colour itself
+          row[px] = fg;
+          continue;
+        }
         // Coverage blends the font colour over what lies beneath, channel by channel.
         const Pixel bg = row[px];
         Pixel out = 0xFF000000u;

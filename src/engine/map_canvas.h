@@ -30,7 +30,7 @@ constexpr Colour kNoColour = 0xFFFFFFFF;
 class MapCanvas {
  public:
   MapCanvas() = default;
-  MapCanvas(int width, int height, TextFace* face);
+  MapCanvas(int width, int height, TextFace* face, Colour background = kBlack);
 
   Raster& Pixels() { return raster_; }
   const Raster& Pixels() const { return raster_; }

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/prefecture_lists.h"
 
@@ -23,46 +25,56 @@ std::int32_t ReadInt32(const unsigned char* p) {
 }
 
 // Only a regular file is read, and no more of it than a map file can hold:
-// a pipe would wait forever and a device could be read without end.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (!fs::exists(status)) {
-    error = "ファイルがありません";
+// a pipe would wait forever and a device could be read without end. The
+// file is opened without waiting and checked once open, so that nothing
+// swapped in after a check is read. `bytes` keeps its memory from one file
+// to the next.
+using FileBytes = std::vector<unsigned char, BulkAllocator<unsigned char>>;
+
+bool ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes, std::string& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    error = errno == ENOENT ? "ファイルがありません" : std::strerror(errno);
     return false;
   }
-  if (fs::is_directory(status)) {
-    error = "ファイルではなくフォルダです";
-    return false;
+  struct stat st;
+  error.clear();
+  if (fstat(fd, &st) != 0) error = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode)) error = "ファイルではなくフォルダです";
+  else if (!S_ISREG(st.st_mode)) error = "ふつうのファイルではありません";
+  else if (static_cast<std::uintmax_t>(st.st_size) > kLargestMapFile) error = "地図データにしては大きすぎます";
+  std::size_t got = 0;
+  if (error.empty()) {
+    // Cleared first: growing keeps nothing worth copying.
+    bytes.clear();
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    while (got < bytes.size()) {
+      const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = std::strerror(errno);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);  // a file that shrank while read is what it now holds
   }
-  if (!fs::is_regular_file(status)) {
-    error = "ふつうのファイルではありません";
-    return false;
-  }
-  const std::uintmax_t size = fs::file_size(path, ec);
-  if (ec || size > kLargestMapFile) {
-    error = ec ? ec.message() : "地図データにしては大きすぎます";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = std::strerror(errno);
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(size));
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    error = std::strerror(errno);
-    return false;
-  }
-  return true;
+  close(fd);
+  return error.empty();
 }
 
 }  // namespace
 
 std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTable& table) {
+  // The records' sizes first, so that the table grows once: a map file's
+  // million points copied at every doubling took longer than reading it.
+  std::size_t polygons = 0, points = 0;
+  for (std::size_t at = 0; bytes.size() - at >= 4;) {
+    const std::int32_t n = ReadInt32(bytes.data() + at);
+    if (n <= 0 || static_cast<std::size_t>(n) > (bytes.size() - at - 4) / 8) break;
+    ++polygons;
+    points += static_cast<std::size_t>(n);
+    at += 4 + static_cast<std::size_t>(n) * 8;
+  }
+  table.Reserve(polygons, points);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::string record = "記録 " + std::to_string(table.Count() + 1);
@@ -76,9 +88,10 @@ std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTab
     if (static_cast<std::size_t>(n) * 8 > remaining)
       return record + " は途中で切れています（" + std::to_string(n) + " 点のうち " + std::to_string(remaining / 8) +
              " 点しかありません）";
-    std::span<MapPoint> points = table.Append(static_cast<std::size_t>(n));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i, pos += 8)
-      points[i] = {ReadInt32(bytes.data() + pos), ReadInt32(bytes.data() + pos + 4)};
+    const unsigned char* at = bytes.data() + pos;
+    table.Append(static_cast<std::size_t>(n),
+                 [at](std::size_t i) { return MapPoint{ReadInt32(at + 8 * i), ReadInt32(at + 8 * i + 4)}; });
+    pos += static_cast<std::size_t>(n) * 8;
   }
   return {};
 }
@@ -135,14 +148,14 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
     return report;
   }
   auto name_of = [&](std::string_view file) { return (folder / file).string(); };
+  FileBytes bytes;  // one buffer for every file
   auto read_table = [&](std::string_view file, PolygonTable& table) {
-    std::string bytes, error;
+    std::string error;
     if (!ReadWholeFile(folder / file, bytes, error)) {
       report.unreadable.push_back("地図データ " + name_of(file) + " を読めません（" + error + "）");
       return;
     }
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    error = ParsePolygonRecords({data, bytes.size()}, table);
+    error = ParsePolygonRecords(bytes, table);
     if (!error.empty())
       report.damaged.push_back("地図データ " + name_of(file) + " が壊れています：" + error +
                                "。それより前の記録だけを描きます");
@@ -164,10 +177,10 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
   store.small_island_prefectures =
       FitPrefectureList(BuiltInSmallIslandPrefectures(), store.small_islands.Count(), kNoPrefecture);
 
-  std::string text, error;
+  std::string error;
   std::vector<int> lines;
-  if (ReadWholeFile(folder / kOthersListFile, text, error)) {
-    lines = ParsePrefectureIndexLines(text);
+  if (ReadWholeFile(folder / kOthersListFile, bytes, error)) {
+    lines = ParsePrefectureIndexLines({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   } else {
     report.unreadable.push_back("地図データ " + name_of(kOthersListFile) + " を読めません（" + error + "）");
   }

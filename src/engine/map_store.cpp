@@ -16,4 +16,9 @@ std::span<MapPoint> PolygonTable::Append(std::size_t n) {
   return {points_.data() + points_.size() - n, n};
 }
 
+void PolygonTable::Reserve(std::size_t polygons, std::size_t points) {
+  starts_.reserve(starts_.size() + polygons);
+  points_.reserve(points_.size() + points);
+}
+
 }  // namespace kartix

@@ -12,7 +12,10 @@ namespace kartix {
 Raster::Raster(int width, int height, Colour fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * height_),
+      written_((height_ + kBandRows - 1) / kBandRows, 1) {
+  Fill(fill);
+}
 
 namespace {
 
@@ -31,12 +34,29 @@ void StreamFill(Pixel* begin, Pixel* end, Pixel value) {
 
 }  // namespace
 
-void Raster::Fill(Colour c) {
+void Raster::FillRows(int top, int bottom, Pixel value) {
   constexpr std::size_t kLargeFill = std::size_t{1} << 20;  // pixels
-  if (pixels_.size() >= kLargeFill)
-    StreamFill(pixels_.data(), pixels_.data() + pixels_.size(), ToPixel(c));
-  else
-    std::fill(pixels_.begin(), pixels_.end(), ToPixel(c));
+  Pixel* begin = pixels_.data() + static_cast<std::size_t>(top) * width_;
+  Pixel* end = pixels_.data() + static_cast<std::size_t>(bottom) * width_;
+  if (static_cast<std::size_t>(end - begin) >= kLargeFill) StreamFill(begin, end, value);
+  else std::fill(begin, end, value);
+}
+
+void Raster::Fill(Colour c) {
+  const Pixel value = ToPixel(c);
+  if (value != filled_with_) std::fill(written_.begin(), written_.end(), 1);
+  filled_with_ = value;
+  // Runs of written bands, each filled in one go.
+  for (std::size_t band = 0; band < written_.size();) {
+    if (!written_[band]) {
+      ++band;
+      continue;
+    }
+    std::size_t end = band;
+    while (end < written_.size() && written_[end]) written_[end++] = 0;
+    FillRows(static_cast<int>(band) * kBandRows, std::min(static_cast<int>(end) * kBandRows, height_), value);
+    band = end;
+  }
 }
 
 void CopyRect(Raster& dst, Rect d, const Raster& src, Rect s) {

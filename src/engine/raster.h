@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/colour.h"
+#include "engine/pixel_block.h"
 
 namespace kartix {
 
@@ -14,6 +15,12 @@ struct Rect {
   int Height() const { return bottom - top; }
 };
 
+// Every redraw starts by filling the raster, tens of megabytes at the larger
+// sizes, while a smaller picture draws on a part of it. So the raster keeps
+// track of the bands of rows handed out for writing since its last fill:
+// a fill with the same colour rewrites only those, the rest still holding
+// it. Whoever writes pixels does so through the non-const Row or At of
+// each row written.
 class Raster {
  public:
   Raster() = default;
@@ -26,7 +33,10 @@ class Raster {
            static_cast<unsigned>(y) < static_cast<unsigned>(height_);
   }
 
-  Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  Pixel* Row(int y) {
+    written_[y / kBandRows] = 1;
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   Pixel& At(int x, int y) { return Row(y)[x]; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
@@ -37,8 +47,13 @@ class Raster {
   void Fill(Colour c);
 
  private:
+  static constexpr int kBandRows = 16;
+  void FillRows(int top, int bottom, Pixel value);
+
   int width_ = 0, height_ = 0;
-  std::vector<Pixel> pixels_;
+  PixelBlock pixels_;
+  Pixel filled_with_ = 0;
+  std::vector<unsigned char> written_;  // per band: written since the last fill
 };
 
 // Nearest-neighbour stretch of src's rectangle into dst's rectangle; pixels

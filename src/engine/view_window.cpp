@@ -26,17 +26,22 @@ PixelMapping::PixelMapping(const ViewWindow& view, const PictureSize& size)
       west_(view.west),
       south_(view.south) {}
 
-bool PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h) const {
+std::size_t PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h,
+                                   bool& touches) const {
   int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+  std::size_t n = 0;
   for (std::size_t i = 0; i < in.size(); ++i) {
     const PixelPoint p = ToPixel(in[i]);
-    out[i] = p;
+    // Written always, kept only when it moves on: no branch to mispredict.
+    out[n] = p;
+    n += n == 0 || out[n - 1] != p;
     x0 = p.x < x0 ? p.x : x0;
     x1 = p.x > x1 ? p.x : x1;
     y0 = p.y < y0 ? p.y : y0;
     y1 = p.y > y1 ? p.y : y1;
   }
-  return x1 >= 0 && y1 >= 0 && x0 < w && y0 < h;
+  touches = x1 >= 0 && y1 >= 0 && x0 < w && y0 < h;
+  return n;
 }
 
 MapPoint PixelMapping::ToMap(int px, int py) const {

@@ -58,8 +58,10 @@ class PixelMapping {
   }
   MapPoint ToMap(int px, int py) const;
 
-  // ToPixel for many points; returns whether any lands on [0, w) x [0, h).
-  bool ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h) const;
+  // ToPixel for many points, leaving out each that lands on the pixel of
+  // the point before it; returns how many were written to `out` (room for
+  // all), and in `touches` whether their bounding box meets [0, w) x [0, h).
+  std::size_t ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h, bool& touches) const;
 
  private:
   // The long double results, computed through double where that cannot

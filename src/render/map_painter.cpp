@@ -1,12 +1,12 @@
 #include "render/map_painter.h"
 
-#include <algorithm>
-
 namespace kartix {
 
 // A polygon lying wholly off the raster leaves no pixel and is skipped.
 void MapPainter::Polygon(std::span<const MapPoint> points) {
-  if (Convert(points)) canvas_.Polygon(points_);
+  bool touches = false;
+  const auto pixels = Convert(points, touches);
+  if (touches) canvas_.Polygon(pixels);
 }
 
 void MapPainter::Table(const PolygonTable& table) {
@@ -15,20 +15,19 @@ void MapPainter::Table(const PolygonTable& table) {
 
 void MapPainter::Polyline(std::span<const MapPoint> points) {
   if (points.empty()) return;
-  Convert(points);
-  canvas_.MoveTo(points_[0].x, points_[0].y);
-  for (std::size_t i = 1; i < points_.size(); ++i) canvas_.LineTo(points_[i].x, points_[i].y);
+  bool touches = false;
+  const auto pixels = Convert(points, touches);
+  canvas_.MoveTo(pixels[0].x, pixels[0].y);
+  for (std::size_t i = 1; i < pixels.size(); ++i) canvas_.LineTo(pixels[i].x, pixels[i].y);
 }
 
-// Returns whether the converted points' bounding box touches the raster.
-// Points that land on the pixel of the point before them are dropped: the
-// edge between them is empty, so the picture is the same, and at small
-// sizes most coastline points do so.
-bool MapPainter::Convert(std::span<const MapPoint> points) {
-  points_.resize(points.size());
-  const bool touches = mapping_.ToPixels(points, points_.data(), canvas_.Width(), canvas_.Height());
-  points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
-  return touches;
+// `touches` tells whether the converted points' bounding box touches the
+// raster. Points that land on the pixel of the point before them are
+// dropped: the edge between them is empty, so the picture is the same, and
+// at small sizes most coastline points do so.
+std::span<const PixelPoint> MapPainter::Convert(std::span<const MapPoint> points, bool& touches) {
+  if (points_.size() < points.size()) points_.resize(points.size());
+  return {points_.data(), mapping_.ToPixels(points, points_.data(), canvas_.Width(), canvas_.Height(), touches)};
 }
 
 }  // namespace kartix

@@ -12,7 +12,7 @@
 namespace kartix {
 
 // The converted points of one polygon, reused from polygon to polygon and
-// from redraw to redraw.
+// from redraw to redraw; it only ever grows.
 using PointBuffer = std::vector<PixelPoint>;
 
 class MapPainter {
@@ -31,7 +31,8 @@ class MapPainter {
   void Polyline(std::span<const MapPoint> points);
 
  private:
-  bool Convert(std::span<const MapPoint> points);
+  // Converts into the buffer's first points and returns them.
+  std::span<const PixelPoint> Convert(std::span<const MapPoint> points, bool& touches);
 
   MapCanvas& canvas_;
   const PixelMapping& mapping_;

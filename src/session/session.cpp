@@ -10,11 +10,10 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.size = PictureSize{};
   s.size.max_magnification = max_magnification;
   const int side = 600 * max_magnification;
-  s.canvas = MapCanvas(side, side, s.face.get());
   s.options = DisplayOptions{};
+  s.canvas = MapCanvas(side, side, s.face.get(), s.options.water);
   s.overlays = Overlays{};
   s.controls = MainControls{};
-  s.canvas.Pixels().Fill(s.options.water);
   s.view = ViewWindow{};
   SetRange(s.view, kStandardRange);
   s.redraws = RedrawCounters{};

@@ -29,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < table.Count(); ++i) {
     const auto polygon = table.Polygon(i);
     pixels.resize(polygon.size());
-    if (mapping.ToPixels(polygon, pixels.data(), 64, 64) || i % 2) canvas.Polygon(pixels);
+    bool touches = false;
+    pixels.resize(mapping.ToPixels(polygon, pixels.data(), 64, 64, touches));
+    if (pixels.empty() || pixels.size() > polygon.size()) std::abort();
+    if (touches || i % 2) canvas.Polygon(pixels);
   }
   return 0;
 }

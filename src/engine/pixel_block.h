@@ -1,0 +1,33 @@
+// The memory of a raster. A map's raster is tens of megabytes and is written
+// whole as soon as it exists; taken as ordinary pages that first write costs
+// thousands of page faults, more than drawing the map. Large blocks are
+// therefore asked for in huge pages where the system offers them.
+#pragma once
+
+#include <cstddef>
+
+#include "engine/colour.h"
+
+namespace kartix {
+
+class PixelBlock {
+ public:
+  PixelBlock() = default;
+  // `count` pixels, not yet set; throws std::bad_alloc when memory runs out.
+  explicit PixelBlock(std::size_t count);
+  PixelBlock(const PixelBlock& other);
+  PixelBlock(PixelBlock&& other) noexcept;
+  PixelBlock& operator=(PixelBlock other) noexcept;
+  ~PixelBlock();
+
+  Pixel* data() { return data_; }
+  const Pixel* data() const { return data_; }
+  std::size_t size() const { return count_; }
+
+ private:
+  Pixel* data_ = nullptr;
+  std::size_t count_ = 0;
+  std::size_t mapped_ = 0;  // bytes mapped for a large block; 0 for one from new
+};
+
+}  // namespace kartix
