@@ -1,6 +1,7 @@
 #include "engine/map_loader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -88,10 +89,16 @@ std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTab
     if (static_cast<std::size_t>(n) * 8 > remaining)
       return record + " は途中で切れています（" + std::to_string(n) + " 点のうち " + std::to_string(remaining / 8) +
              " 点しかありません）";
+    const std::span<MapPoint> points = table.Append(static_cast<std::size_t>(n));
     const unsigned char* at = bytes.data() + pos;
-    table.Append(static_cast<std::size_t>(n),
-                 [at](std::size_t i) { return MapPoint{ReadInt32(at + 8 * i), ReadInt32(at + 8 * i + 4)}; });
-    pos += static_cast<std::size_t>(n) * 8;
+    // The file's point pairs are the table's own layout on a little-endian
+    // machine: one copy of the whole record.
+    if constexpr (std::endian::native == std::endian::little && sizeof(MapPoint) == 8) {
+      std::memcpy(points.data(), at, points.size_bytes());
+    } else {
+      for (std::size_t i = 0; i < points.size(); ++i) points[i] = {ReadInt32(at + 8 * i), ReadInt32(at + 8 * i + 4)};
+    }
+    pos += points.size_bytes();
   }
   return {};
 }

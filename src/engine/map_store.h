@@ -34,12 +34,6 @@ class PolygonTable {
 
   // Appends a polygon of n points, all (0, 0), and returns them to be filled.
   std::span<MapPoint> Append(std::size_t n);
-  // Appends a polygon of the n points point(0) .. point(n - 1).
-  template <class PointAt>
-  void Append(std::size_t n, PointAt point) {
-    starts_.push_back(points_.size());
-    for (std::size_t i = 0; i < n; ++i) points_.push_back(point(i));
-  }
   // Room for this many more polygons and points, taken at once.
   void Reserve(std::size_t polygons, std::size_t points);
 

@@ -1,5 +1,6 @@
 // A label file in Shift-JIS or UTF-8: read all or nothing, every cell read
-// is UTF-8, and text that Shift-JIS can hold converts there and back.
+// is UTF-8, and text that Shift-JIS can hold is saved and read back the
+// same from its first save on.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -25,8 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (IsUtf8(bytes)) {
     std::string unencodable;
     if (const auto sjis = Utf8ToShiftJis(bytes, unencodable)) {
+      // The code page writes a few characters (£, ¢, ¬, −, ...) as their
+      // full-width forms; after one save the text stays as it is.
       const auto back = ShiftJisToUtf8(*sjis);
-      if (!back || *back != bytes) std::abort();
+      if (!back) std::abort();
+      const auto again = Utf8ToShiftJis(*back, unencodable);
+      if (!again || *again != *sjis) std::abort();
     }
   }
   return 0;
