@@ -84,11 +84,6 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
   return dialog.selectedFiles().first().toStdString();
 }
 
-// The picture goes on the clipboard as PNG only, encoded once here. Offered
-// as an image, Qt would encode it again in a dozen formats for every program
-// that asks, and a clipboard manager asks for all of them when Kartix ends:
-// at 2400 pixels that kept the ending program alive for more than a second.
-// Every program that takes a pasted picture reads PNG.
 std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filter, const std::string& folder) {
   QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -101,6 +96,11 @@ std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filt
 void QtBusyCursor::Begin() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void QtBusyCursor::End() { QApplication::restoreOverrideCursor(); }
 
+// The picture goes on the clipboard as PNG only, encoded once here. Offered
+// as an image, Qt would encode it again in a dozen formats for every program
+// that asks, and a clipboard manager asks for all of them when Kartix ends:
+// at 2400 pixels that kept the ending program alive for more than a second.
+// Every program that takes a pasted picture reads PNG.
 bool QtClipboard::PutPicture(ImageView picture) {
   // The raster's memory as it is: an image of 32-bit pixels is written as a
   // PNG of three channels, with no copy of the picture made.
