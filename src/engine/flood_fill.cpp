@@ -24,14 +24,15 @@ long FloodFill(Raster& raster, int x, int y, Colour new_colour) {
   long changed = 0;
   std::vector<Seed> stack;
 
-  // Fills the run through (sx, row) and returns its bounds.
+  // Fills the run through (sx, row) and returns its bounds, writing each
+  // pixel as it is found: one pass over the row instead of two.
   auto fill_run = [&](int sx, int row, int& left, int& right) {
     Pixel* p = raster.Row(row);
+    p[sx] = fill;
     left = sx;
-    while (left > 0 && p[left - 1] == target) --left;
+    while (left > 0 && p[left - 1] == target) p[--left] = fill;
     right = sx + 1;
-    while (right < w && p[right] == target) ++right;
-    for (int i = left; i < right; ++i) p[i] = fill;
+    while (right < w && p[right] == target) p[right++] = fill;
     changed += right - left;
   };
   auto push_neighbours = [&](int row, int left, int right) {
