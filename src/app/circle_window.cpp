@@ -1,9 +1,7 @@
 #include "app/circle_window.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "overlays/circles.h"
@@ -20,7 +18,7 @@ QLabel* Text(QWidget* parent, const QString& text, QRect at) {
 
 }  // namespace
 
-CircleWindow::CircleWindow(QWidget* parent) : QDialog(parent) {
+CircleWindow::CircleWindow(QWidget* parent) : ToolWindow(parent) {
   setWindowTitle(" 距離円（同心円）");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -108,29 +106,6 @@ CircleWindow::CircleWindow(QWidget* parent) : QDialog(parent) {
     act([this] { kartix::CloseCircles(*session_); });
     hide();
   });
-}
-
-void CircleWindow::connectTo(kartix::Session& session, const kartix::Ports& ports) {
-  session_ = &session;
-  ports_ = &ports;
-  refresh();
-}
-
-void CircleWindow::showOrRaise() {
-  if (!shown_before_) {
-    if (const QScreen* screen = QApplication::primaryScreen())
-      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    shown_before_ = true;
-  }
-  refresh();
-  show();
-  raise();
-}
-
-void CircleWindow::act(const std::function<void()>& action) {
-  action();
-  refresh();
-  if (mapChanged) mapChanged();
 }
 
 void CircleWindow::refresh() {

@@ -5,26 +5,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <functional>
 
-#include "ports/ports.h"
-#include "session/session.h"
+#include "app/tool_window.h"
 
-class CircleWindow : public QDialog {
+class CircleWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit CircleWindow(QWidget* parent = nullptr);
-  void connectTo(kartix::Session& session, const kartix::Ports& ports);
-  void showOrRaise();
-  void refresh();
-
-  // Called after a handler changed what the other windows show.
-  std::function<void()> mapChanged;
+  void refresh() override;
 
   QPushButton *pickButton, *deleteButton, *closeButton, *colourButton;
   QButtonGroup* intervalGroup;  // 半径/間隔
@@ -34,10 +26,4 @@ class CircleWindow : public QDialog {
   QLabel* colourSwatch;
   QLabel *longitudeLabel, *latitudeLabel, *xLabel, *yLabel, *countLabel, *statusLabel;
   QLabel* setLabel;  // never shown
-
- private:
-  void act(const std::function<void()>& action);
-  kartix::Session* session_ = nullptr;
-  const kartix::Ports* ports_ = nullptr;
-  bool shown_before_ = false;
 };

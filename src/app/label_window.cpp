@@ -1,11 +1,9 @@
 #include "app/label_window.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenu>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "overlays/label_display.h"
@@ -17,7 +15,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-LabelWindow::LabelWindow(QWidget* parent) : QDialog(parent) {
+LabelWindow::LabelWindow(QWidget* parent) : ToolWindow(parent) {
   setWindowTitle("　ラベルテーブル");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -112,29 +110,6 @@ LabelWindow::LabelWindow(QWidget* parent) : QDialog(parent) {
           [this](int) { session_->label_window.default_size = defaultSize->text().toStdString(); });
   connect(colourButton, &QPushButton::clicked, this,
           [this] { act([this] { kartix::ChooseLabelColour(*session_, ports_->dialogs); }); });
-}
-
-void LabelWindow::connectTo(kartix::Session& session, const kartix::Ports& ports) {
-  session_ = &session;
-  ports_ = &ports;
-  refresh();
-}
-
-void LabelWindow::showOrRaise() {
-  if (!shown_before_) {
-    if (const QScreen* screen = QApplication::primaryScreen())
-      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    shown_before_ = true;
-  }
-  refresh();
-  show();
-  raise();
-}
-
-void LabelWindow::act(const std::function<void()>& action) {
-  action();
-  refresh();
-  if (mapChanged) mapChanged();
 }
 
 void LabelWindow::onMoveChosen() {

@@ -6,27 +6,19 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <functional>
 
-#include "ports/ports.h"
-#include "session/session.h"
+#include "app/tool_window.h"
 
-class LabelWindow : public QDialog {
+class LabelWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit LabelWindow(QWidget* parent = nullptr);
-  void connectTo(kartix::Session& session, const kartix::Ports& ports);
-  void showOrRaise();
   // Shows the table and the options as the session holds them.
-  void refresh();
-
-  // Called after a handler changed what the other windows show.
-  std::function<void()> mapChanged;
+  void refresh() override;
 
   void onMoveChosen();    // このラベルを移動します
   void onDeleteChosen();  // このラベルを削除します
@@ -40,10 +32,4 @@ class LabelWindow : public QDialog {
   QSpinBox* defaultSize;    // 既定文字サイズ
   QLabel* colourSwatch;     // 文字色
   QLabel* statusLabel;
-
- private:
-  void act(const std::function<void()>& action);
-  kartix::Session* session_ = nullptr;
-  const kartix::Ports* ports_ = nullptr;
-  bool shown_before_ = false;
 };

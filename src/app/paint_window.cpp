@@ -14,7 +14,7 @@ QColor ToQColor(kartix::Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c 
 
 }  // namespace
 
-PaintWindow::PaintWindow(QWidget* parent) : QDialog(parent) {
+PaintWindow::PaintWindow(QWidget* parent) : ToolWindow(parent) {
   setWindowTitle("　ペイント");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -81,12 +81,6 @@ PaintWindow::PaintWindow(QWidget* parent) : QDialog(parent) {
   connect(closeButton, &QPushButton::clicked, this, &PaintWindow::onCloseClicked);
 }
 
-void PaintWindow::connectTo(kartix::Session& session, const kartix::Ports& ports) {
-  session_ = &session;
-  ports_ = &ports;
-  refresh();
-}
-
 void PaintWindow::refresh() {
   if (!session_) return;
   const kartix::PaintState& p = session_->paint;
@@ -110,11 +104,6 @@ void PaintWindow::refresh() {
     show();
     raise();
   }
-}
-
-void PaintWindow::changed() {
-  refresh();
-  if (mapChanged) mapChanged();
 }
 
 void PaintWindow::onNewClicked() {

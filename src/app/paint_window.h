@@ -5,28 +5,21 @@
 #pragma once
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <array>
-#include <functional>
 
 #include "app/picture_button.h"
-#include "ports/ports.h"
+#include "app/tool_window.h"
 #include "session/paint_state.h"
-#include "session/session.h"
 
-class PaintWindow : public QDialog {
+class PaintWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit PaintWindow(QWidget* parent = nullptr);
-  void connectTo(kartix::Session& session, const kartix::Ports& ports);
   // Shows the session's painting in the controls, and the window when
   // painting has opened it.
-  void refresh();
-
-  // Called after a handler changed what the other windows show.
-  std::function<void()> mapChanged;
+  void refresh() override;
 
   void onNewClicked();
   void onContinueClicked();
@@ -44,9 +37,4 @@ class PaintWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-
- private:
-  void changed();
-  kartix::Session* session_ = nullptr;
-  const kartix::Ports* ports_ = nullptr;
 };

@@ -1,11 +1,9 @@
 #include "app/prefecture_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "painting/prefecture_settings.h"
@@ -32,7 +30,7 @@ QButtonGroup* ColourGroup(QWidget* parent, const char* caption, const std::array
 
 }  // namespace
 
-PrefectureWindow::PrefectureWindow(QWidget* parent) : QDialog(parent) {
+PrefectureWindow::PrefectureWindow(QWidget* parent) : ToolWindow(parent) {
   setWindowTitle("　都道府県別設定");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -89,21 +87,9 @@ PrefectureWindow::PrefectureWindow(QWidget* parent) : QDialog(parent) {
   });
 }
 
-void PrefectureWindow::connectTo(kartix::Session& session, const kartix::Ports& ports) {
-  session_ = &session;
-  ports_ = &ports;
-  refresh();
-}
-
+// Also takes the keyboard, so that Return is its OK and Esc its 閉じる.
 void PrefectureWindow::showOrRaise() {
-  if (!shown_before_) {
-    if (const QScreen* screen = QApplication::primaryScreen())
-      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    shown_before_ = true;
-  }
-  refresh();
-  show();
-  raise();
+  ToolWindow::showOrRaise();
   activateWindow();
 }
 
@@ -145,8 +131,7 @@ void PrefectureWindow::onCloseClicked() {
 
 void PrefectureWindow::onResetClicked() {
   kartix::ResetPrefectureSettings(*session_);
-  refresh();
-  if (mapChanged) mapChanged();
+  changed();
 }
 
 // The title bar's close box closes as 閉じる does.

@@ -5,28 +5,21 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
 #include <QPushButton>
 #include <array>
 #include <functional>
 
+#include "app/tool_window.h"
 #include "engine/prefectures.h"
-#include "ports/ports.h"
-#include "session/session.h"
 
-class PrefectureWindow : public QDialog {
+class PrefectureWindow : public ToolWindow {
   Q_OBJECT
  public:
   explicit PrefectureWindow(QWidget* parent = nullptr);
-  void connectTo(kartix::Session& session, const kartix::Ports& ports);
-
-  // Shown centred the first time; shown again, only raised.
+  // As every tool window's, and takes the keyboard.
   void showOrRaise();
-  // Shows the session's state in the controls.
-  void refresh();
+  void refresh() override;
 
-  // Called after a handler changed what the main window shows.
-  std::function<void()> mapChanged;
   // ペイント and ラベル open the main window's painting and label table.
   std::function<void()> paintRequested;
   std::function<void()> labelsRequested;
@@ -45,9 +38,4 @@ class PrefectureWindow : public QDialog {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override { onCloseClicked(); }  // Esc
-
- private:
-  kartix::Session* session_ = nullptr;
-  const kartix::Ports* ports_ = nullptr;
-  bool shown_before_ = false;
 };

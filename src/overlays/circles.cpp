@@ -42,6 +42,17 @@ DistanceCircleSet* LastSet(Session& s) {
   return &s.overlays.circles.sets.back();
 }
 
+// A choice for the next centre; while options still act on the last centre,
+// it changes there too and the map is redrawn.
+template <typename T>
+void SetChoice(Session& s, T CircleWindowState::*choice, T DistanceCircleSet::*of_set, T value) {
+  s.circle_window.*choice = value;
+  if (DistanceCircleSet* last = LastSet(s)) {
+    last->*of_set = value;
+    RedrawMap(s);
+  }
+}
+
 }  // namespace
 
 std::string CircleLongitudeText(std::int32_t x) {
@@ -105,35 +116,19 @@ void SetCircleInterval(Session& s, int item, UserDialogs& dialogs) {
 void SetCustomInterval(Session& s, const std::string& text) { s.circle_window.custom_interval = text; }
 
 void SetCirclePenWidth(Session& s, int width) {
-  s.circle_window.pen_width = std::clamp(width, 1, 5);
-  if (DistanceCircleSet* last = LastSet(s)) {
-    last->pen_width = s.circle_window.pen_width;
-    RedrawMap(s);
-  }
+  SetChoice(s, &CircleWindowState::pen_width, &DistanceCircleSet::pen_width, std::clamp(width, 1, 5));
 }
 
 void SetConcentric(Session& s, bool on) {
-  s.circle_window.concentric = on;
-  if (DistanceCircleSet* last = LastSet(s)) {
-    last->concentric = on;
-    RedrawMap(s);
-  }
+  SetChoice(s, &CircleWindowState::concentric, &DistanceCircleSet::concentric, on);
 }
 
 void SetShowCentre(Session& s, bool on) {
-  s.circle_window.show_centre = on;
-  if (DistanceCircleSet* last = LastSet(s)) {
-    last->show_centre = on;
-    RedrawMap(s);
-  }
+  SetChoice(s, &CircleWindowState::show_centre, &DistanceCircleSet::show_centre, on);
 }
 
 void SetShowDistance(Session& s, bool on) {
-  s.circle_window.show_distance = on;
-  if (DistanceCircleSet* last = LastSet(s)) {
-    last->show_distance = on;
-    RedrawMap(s);
-  }
+  SetChoice(s, &CircleWindowState::show_distance, &DistanceCircleSet::show_distance, on);
 }
 
 void ChooseCircleColour(Session& s, UserDialogs& dialogs) {

@@ -14,12 +14,7 @@ bool IsLabel(const Session& s, int row) { return row >= 0 && row < static_cast<i
 
 }  // namespace
 
-std::filesystem::path LabelFolder(const Session& s) {
-  const std::filesystem::path folder = s.startup_folder / "Label";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);  // a dialog still opens if it cannot be made
-  return folder;
-}
+std::filesystem::path LabelFolder(const Session& s) { return StartupSubfolder(s, "Label"); }
 
 void ArmLabelPlacement(Session& s) {
   s.label_window.placing = true;

@@ -26,12 +26,7 @@ void PaintingOn(Session& s) {
 
 }  // namespace
 
-std::filesystem::path PaintFolder(const Session& s) {
-  const std::filesystem::path folder = s.startup_folder / "Paint";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);  // a dialog still opens if it cannot be made
-  return folder;
-}
+std::filesystem::path PaintFolder(const Session& s) { return StartupSubfolder(s, "Paint"); }
 
 void PaintAt(Session& s, const Ports& ports, PixelPoint p) {
   const BusyScope busy(ports.busy);

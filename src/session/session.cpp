@@ -34,4 +34,11 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   InitialLatitudeFactor(s.view);
 }
 
+std::filesystem::path StartupSubfolder(const Session& s, const char* name) {
+  const std::filesystem::path folder = s.startup_folder / name;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  return folder;
+}
+
 }  // namespace kartix

@@ -80,4 +80,8 @@ struct Session {
 // must be open; the store is loaded separately.
 void PrepareSession(Session& session, int max_magnification, std::unique_ptr<TextFace> face);
 
+// The folder `name` under the start-up folder, made when it is missing: a
+// file dialog opens there (and still opens if it cannot be made).
+std::filesystem::path StartupSubfolder(const Session& session, const char* name);
+
 }  // namespace kartix

@@ -28,7 +28,7 @@ using namespace kartix;
 namespace {
 
 // The main window with its companion windows and scripted ports.
-struct Program {
+struct Program : ScriptedPorts {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
     windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles};
@@ -46,12 +46,6 @@ struct Program {
   PaintWindow paint;
   LabelWindow labels;
   CircleWindow circles;
-  ScriptedDialogs dialogs;
-  ScriptedClipboard clipboard;
-  ScriptedShell shell;
-  ScriptedProgress progress;
-  ScriptedCursor cursor;
-  Ports ports{dialogs, clipboard, shell, progress, cursor};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;

@@ -21,6 +21,7 @@
 #include "session/display_controls.h"
 #include "output/map_output.h"
 #include "session/map_size.h"
+#include "scratch_folder.h"
 #include "scripted_ports.h"
 
 namespace {
@@ -42,17 +43,7 @@ RunResult Render(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-class KartixRenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kartix-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
-};
+using KartixRenderTest = ScratchFolderTest;
 
 TEST_F(KartixRenderTest, ReadoutsOfTheStandardRangeAfterStartUp) {
   const RunResult r = Render("--readouts");

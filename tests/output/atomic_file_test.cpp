@@ -6,48 +6,33 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 
 #include "output/image_writers.h"
+#include "scratch_folder.h"
 
 namespace kartix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("kartix-atomic-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    ScratchFolderTest::SetUp();
     raster_ = Raster(8, 8, 0x00FFFF00);
   }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  std::string Write(const fs::path& path) { return WritePng(path, ViewOf(raster_, 8, 8)); }
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string WritePicture(const fs::path& path) { return WritePng(path, ViewOf(raster_, 8, 8)); }
   int Leftovers() const {
     int n = 0;
     for (const auto& e : fs::directory_iterator(dir_)) n += e.path().filename().string().starts_with(".kartix-");
     return n;
   }
-  fs::path dir_;
   Raster raster_;
 };
 
 TEST_F(AtomicFileTest, TheLongestNamesWork) {
   const fs::path longest = dir_ / (std::string(251, 'm') + ".png");  // 255 bytes
-  EXPECT_EQ(Write(longest), "");
+  EXPECT_EQ(WritePicture(longest), "");
   EXPECT_TRUE(fs::exists(longest));
   EXPECT_EQ(Leftovers(), 0);
 }
@@ -56,13 +41,13 @@ TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenIsRefusedAndAReplacedOneKeepsItsM
   const fs::path locked = dir_ / "locked.png";
   std::ofstream(locked) << "old";
   fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string error = Write(locked);
+  const std::string error = WritePicture(locked);
   EXPECT_NE(error.find("書き込みが禁止されたファイルです"), std::string::npos) << error;
   EXPECT_EQ(Bytes(locked), "old");
   const fs::path shared = dir_ / "shared.png";
   std::ofstream(shared) << "old";
   ::chmod(shared.c_str(), 0640);
-  EXPECT_EQ(Write(shared), "");
+  EXPECT_EQ(WritePicture(shared), "");
   struct stat st {};
   ::stat(shared.c_str(), &st);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -73,7 +58,7 @@ TEST_F(AtomicFileTest, ALinkIsFollowedToItsFile) {
   fs::create_directories(dir_ / "real");
   std::ofstream(dir_ / "real" / "map.png") << "old";
   fs::create_symlink("real/map.png", dir_ / "link.png");
-  EXPECT_EQ(Write(dir_ / "link.png"), "");
+  EXPECT_EQ(WritePicture(dir_ / "link.png"), "");
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
   EXPECT_NE(Bytes(dir_ / "real" / "map.png"), "old");
 }
@@ -109,7 +94,7 @@ TEST_F(AtomicFileTest, AFolderThatMayNotBeWrittenIsNamedSo) {
     } else {
       ::chmod(dir_.c_str(), 0555);
     }
-    const std::string error = Write(dir_ / "map.png");
+    const std::string error = WritePicture(dir_ / "map.png");
     ::_exit(error.find("保存先のフォルダに書き込めません") != std::string::npos ? 0 : 5);
   }
   int status = 0;

@@ -15,19 +15,17 @@
 #include <vector>
 
 #include "decode_png.h"
+#include "scratch_folder.h"
 
 namespace kartix {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ImageWritersTest : public ::testing::Test {
+class ImageWritersTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kartix-writers-" + std::string(
-        ::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    ScratchFolderTest::SetUp();
     // A picture with flat areas, lines and noise, larger than its visible part.
     raster_ = Raster(40, 30, 0x00FFFF00);
     std::mt19937 rng(3);
@@ -37,13 +35,11 @@ class ImageWritersTest : public ::testing::Test {
         if (y == 10) raster_.At(x, y) = ToPixel(0x000000FF);
       }
   }
-  void TearDown() override { fs::remove_all(dir_); }
   std::vector<std::string> Entries() const {
     std::vector<std::string> out;
     for (auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
     return out;
   }
-  fs::path dir_;
   Raster raster_;
 };
 

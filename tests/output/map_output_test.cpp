@@ -10,6 +10,7 @@
 #include "session/redraw.h"
 #include "engine/test_face.h"
 #include "session/map_size.h"
+#include "scratch_folder.h"
 #include "scripted_ports.h"
 
 namespace kartix {
@@ -17,22 +18,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MapOutputTest : public ::testing::Test {
+class MapOutputTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
+    ScratchFolderTest::SetUp();
     ASSERT_TRUE(StartRun(s_, 2, KARTIX_DATA, OpenTestFace(), progress_).Started());
-    dir_ = fs::temp_directory_path() /
-           ("kartix-output-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     progress_.shown.clear();
   }
-  void TearDown() override { fs::remove_all(dir_); }
   Session s_;
   ScriptedProgress progress_;
   ScriptedDialogs dialogs_;
   ScriptedClipboard clipboard_;
-  fs::path dir_;
 };
 
 TEST_F(MapOutputTest, CopyAt600TakesThePictureWithoutARedraw) {
