@@ -19,6 +19,7 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<Colour> colour_starts;          // colours the dialog opened on
 
   Answer Ask(const std::string& text, const std::string&, Buttons buttons, Icon) override {
+    ShowStateFirst();
     asked.push_back(text);
     if (buttons == Buttons::kOk || answers.empty()) return Answer::kOk;
     const Answer a = answers.front();
@@ -35,6 +36,7 @@ class ScriptedDialogs : public UserDialogs {
     return NextFile(filter, folder);
   }
   std::optional<std::string> NextFile(const std::string& filter, const std::string& folder) {
+    ShowStateFirst();
     filters.push_back(filter);
     folders.push_back(folder);
     if (files.empty()) return std::nullopt;
@@ -43,6 +45,7 @@ class ScriptedDialogs : public UserDialogs {
     return f;
   }
   std::optional<Colour> ChooseColour(Colour start) override {
+    ShowStateFirst();
     colour_starts.push_back(start);
     if (colours.empty()) return std::nullopt;
     auto c = colours.front();

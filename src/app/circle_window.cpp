@@ -4,29 +4,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "app/widgets.h"
 #include "overlays/circles.h"
 
-namespace {
+using widgets::Button;
+using widgets::Q;
+using widgets::Text;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* Text(QWidget* parent, const QString& text, QRect at) {
-  auto* l = new QLabel(text, parent);
-  l->setGeometry(at);
-  return l;
-}
-
-}  // namespace
-
-CircleWindow::CircleWindow(QWidget* parent) : ToolWindow(parent) {
-  setWindowTitle(" 距離円（同心円）");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFixedSize(372, 300);
-
-  pickButton = new QPushButton("中心指定", this);
-  pickButton->setGeometry(8, 8, 90, 28);
+CircleWindow::CircleWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
+    : ToolWindow(session, ports, " 距離円（同心円）", {372, 300}, parent) {
+  pickButton = Button(this, "中心指定", {8, 8, 90, 28});
   Text(this, "経度", {110, 6, 34, 18});
   longitudeLabel = Text(this, "", {146, 6, 80, 18});
   Text(this, "緯度", {110, 24, 34, 18});
@@ -60,58 +47,52 @@ CircleWindow::CircleWindow(QWidget* parent) : ToolWindow(parent) {
   addBox->setGeometry(192, 148, 100, 22);
   addBox->setToolTip("距離円を追加する");
 
-  Text(this, "太さ", {10, 184, 34, 24});
+  penWidthCaption = Text(this, "太さ", {10, 184, 34, 24});
   penWidth = new QSpinBox(this);
   penWidth->setGeometry(46, 184, 50, 24);
   penWidth->setRange(1, 5);
   Text(this, "色", {110, 184, 20, 24});
-  colourSwatch = new QLabel(this);
-  colourSwatch->setGeometry(132, 186, 20, 20);
-  colourSwatch->setAutoFillBackground(true);
-  colourButton = new QPushButton("...", this);
-  colourButton->setGeometry(156, 184, 30, 24);
+  colourSwatch = widgets::Swatch(this, {132, 186, 20, 20});
+  colourButton = Button(this, "...", {156, 184, 30, 24});
 
   Text(this, "円の数", {200, 186, 50, 20});
   countLabel = Text(this, "0", {252, 186, 40, 20});
-  deleteButton = new QPushButton("円削除", this);
-  deleteButton->setGeometry(192, 220, 80, 28);
-  deleteButton->setToolTip("距離円を削除");
-  closeButton = new QPushButton("閉じる", this);
-  closeButton->setGeometry(282, 220, 80, 28);
+  deleteButton = Button(this, "円削除", {192, 220, 80, 28}, "距離円を削除");
+  closeButton = Button(this, "閉じる", {282, 220, 80, 28});
   statusLabel = Text(this, "", {8, 264, 356, 22});
   setLabel = Text(this, "", {300, 186, 60, 20});
   setLabel->hide();
 
-  connect(pickButton, &QPushButton::clicked, this, [this] { act([this] { kartix::StartCentrePicking(*session_); }); });
+  connect(pickButton, &QPushButton::clicked, this, [this] { act([this] { kartix::StartCentrePicking(session_); }); });
   connect(intervalGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) act([this, id] { kartix::SetCircleInterval(*session_, id, ports_->dialogs); });
+    if (on) act([this, id] { kartix::SetCircleInterval(session_, id, ports_.dialogs); });
   });
-  connect(customInterval, &QLineEdit::textEdited, this,
-          [this](const QString& text) { kartix::SetCustomInterval(*session_, text.toStdString()); });
+  connect(customInterval, &QLineEdit::textEdited, this, [this](const QString& text) {
+    act([this, text] { kartix::SetCustomInterval(session_, text.toStdString()); });
+  });
   connect(concentricBox, &QCheckBox::clicked, this,
-          [this](bool on) { act([this, on] { kartix::SetConcentric(*session_, on); }); });
-  connect(centreBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetShowCentre(*session_, on); }); });
+          [this](bool on) { act([this, on] { kartix::SetConcentric(session_, on); }); });
+  connect(centreBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetShowCentre(session_, on); }); });
   connect(distanceBox, &QCheckBox::clicked, this,
-          [this](bool on) { act([this, on] { kartix::SetShowDistance(*session_, on); }); });
+          [this](bool on) { act([this, on] { kartix::SetShowDistance(session_, on); }); });
   connect(displayBox, &QCheckBox::clicked, this,
-          [this](bool on) { act([this, on] { kartix::SetCirclesShown(*session_, on); }); });
-  connect(addBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetAddMode(*session_, on); }); });
+          [this](bool on) { act([this, on] { kartix::SetCirclesShown(session_, on); }); });
+  connect(addBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetAddMode(session_, on); }); });
   connect(penWidth, &QSpinBox::valueChanged, this, [this](int w) {
-    if (session_ && w != session_->circle_window.pen_width) act([this, w] { kartix::SetCirclePenWidth(*session_, w); });
+    if (w != session_.circle_window.pen_width) act([this, w] { kartix::SetCirclePenWidth(session_, w); });
   });
   connect(colourButton, &QPushButton::clicked, this,
-          [this] { act([this] { kartix::ChooseCircleColour(*session_, ports_->dialogs); }); });
-  connect(deleteButton, &QPushButton::clicked, this, [this] { act([this] { kartix::DeleteCircles(*session_); }); });
+          [this] { act([this] { kartix::ChooseCircleColour(session_, ports_.dialogs); }); });
+  connect(deleteButton, &QPushButton::clicked, this, [this] { act([this] { kartix::DeleteCircles(session_); }); });
   connect(closeButton, &QPushButton::clicked, this, [this] {
-    act([this] { kartix::CloseCircles(*session_); });
+    act([this] { kartix::CloseCircles(session_); });
     hide();
   });
 }
 
 void CircleWindow::refresh() {
-  if (!session_) return;
-  const kartix::CircleWindowState& w = session_->circle_window;
-  const kartix::CircleOverlay& circles = session_->overlays.circles;
+  const kartix::CircleWindowState& w = session_.circle_window;
+  const kartix::CircleOverlay& circles = session_.overlays.circles;
   {
     const QSignalBlocker block(intervalGroup);
     intervalGroup->button(w.interval_item)->setChecked(true);
@@ -126,13 +107,12 @@ void CircleWindow::refresh() {
     const QSignalBlocker block(penWidth);
     penWidth->setValue(w.pen_width);
   }
-  QPalette swatch = colourSwatch->palette();
-  swatch.setColor(QPalette::Window, QColor(w.colour & 0xFF, (w.colour >> 8) & 0xFF, (w.colour >> 16) & 0xFF));
-  colourSwatch->setPalette(swatch);
-  // Until the first centre only 中心指定, 円削除, 閉じる and the two boxes
-  // for numbers are at hand.
-  for (QWidget* option : std::initializer_list<QWidget*>{intervalGroup->button(0)->parentWidget(), concentricBox,
-                                                         centreBox, distanceBox, displayBox, addBox, colourButton})
+  widgets::ShowColour(colourSwatch, w.colour);
+  // Until the first centre only 中心指定, 円削除, 閉じる and 指定半径 are
+  // at hand.
+  for (QWidget* option :
+       std::initializer_list<QWidget*>{intervalGroup->button(0)->parentWidget(), concentricBox, centreBox, distanceBox,
+                                       displayBox, addBox, colourButton, penWidth, penWidthCaption})
     option->setEnabled(w.options_enabled);
   longitudeLabel->setText(Q(w.longitude_text));
   latitudeLabel->setText(Q(w.latitude_text));

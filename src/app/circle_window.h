@@ -15,7 +15,7 @@
 class CircleWindow : public ToolWindow {
   Q_OBJECT
  public:
-  explicit CircleWindow(QWidget* parent = nullptr);
+  CircleWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent = nullptr);
   void refresh() override;
 
   QPushButton *pickButton, *deleteButton, *closeButton, *colourButton;
@@ -23,6 +23,7 @@ class CircleWindow : public ToolWindow {
   QLineEdit* customInterval;    // 指定半径
   QCheckBox *concentricBox, *centreBox, *distanceBox, *displayBox, *addBox;
   QSpinBox* penWidth;  // 太さ
+  QLabel* penWidthCaption;
   QLabel* colourSwatch;
   QLabel *longitudeLabel, *latitudeLabel, *xLabel, *yLabel, *countLabel, *statusLabel;
   QLabel* setLabel;  // never shown

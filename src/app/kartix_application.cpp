@@ -1,7 +1,7 @@
 #include "app/kartix_application.h"
 
 #include <QLibraryInfo>
-#include <QMessageBox>
+#include <QLocale>
 
 #include "app/about_box.h"
 #include "app/map_constants_window.h"
@@ -24,7 +24,8 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   // The name only: a display name would be appended to every window title.
   setApplicationName(identity::kApplicationTitle);
   setQuitOnLastWindowClosed(false);  // the start dialog's closing ends the program
-  // Qt's own buttons and dialogs in Japanese.
+  // Qt's own buttons and dialogs in Japanese, their dates and file types too.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   if (qt_japanese_.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(&qt_japanese_);
   QFont font("IPAPGothic");
@@ -35,17 +36,16 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   mainWindow = new MainWindow(session);
   windows.usage = new UsageWindow;
   windows.message = new MessageWindow;
-  windows.prefectures = new PrefectureWindow;
-  windows.paint = new PaintWindow;
-  windows.labels = new LabelWindow;
-  windows.circles = new CircleWindow;
-  windows.about = new AboutBox(mainWindow);
   windows.progress = new ProgressWindow;
-  windows.constants = new MapConstantsWindow;
-
   dialogs_ = std::make_unique<kartix::QtUserDialogs>(mainWindow);
   progress_ = std::make_unique<kartix::QtProgress>(*windows.progress);
   ports_ = std::make_unique<kartix::Ports>(kartix::Ports{*dialogs_, clipboard_, shell_, *progress_, busy_});
+  windows.prefectures = new PrefectureWindow(session, *ports_);
+  windows.paint = new PaintWindow(session, *ports_);
+  windows.labels = new LabelWindow(session, *ports_);
+  windows.circles = new CircleWindow(session, *ports_);
+  windows.about = new AboutBox(mainWindow);
+  windows.constants = new MapConstantsWindow;
   mainWindow->connectTo(*ports_, windows);
 
   windows.start->startRequested = [this](int item) {
@@ -80,11 +80,11 @@ bool KartixApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
-    QMessageBox::warning(nullptr, "白地図 Kartix", "メモリが足りないため，この操作を続けられませんでした．");
+    dialogs_->Refuse("メモリが足りないため，この操作を続けられませんでした．", "白地図 Kartix");
   } catch (const std::exception& e) {
-    QMessageBox::warning(nullptr, "白地図 Kartix", QString::fromUtf8(e.what()));
+    dialogs_->Refuse(e.what(), "白地図 Kartix");
   } catch (...) {
-    QMessageBox::warning(nullptr, "白地図 Kartix", "予期しないエラーが発生しました");
+    dialogs_->Refuse("予期しないエラーが発生しました", "白地図 Kartix");
   }
   return false;
 }

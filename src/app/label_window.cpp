@@ -6,21 +6,16 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "app/widgets.h"
 #include "overlays/label_display.h"
 #include "overlays/labels.h"
 
-namespace {
+using widgets::Button;
+using widgets::Q;
+using widgets::Text;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-LabelWindow::LabelWindow(QWidget* parent) : ToolWindow(parent) {
-  setWindowTitle("　ラベルテーブル");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFixedSize(600, 372);
+LabelWindow::LabelWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
+    : ToolWindow(session, ports, "　ラベルテーブル", {600, 372}, parent) {
 
   grid = new QTableWidget(1, kartix::kLabelColumns, this);
   grid->setGeometry(8, 8, 404, 320);
@@ -35,21 +30,17 @@ LabelWindow::LabelWindow(QWidget* parent) : ToolWindow(parent) {
   deleteAction = menu->addAction("このラベルを削除します", this, &LabelWindow::onDeleteChosen);
   connect(grid, &QWidget::customContextMenuRequested, this,
           [this, menu](const QPoint& at) { menu->popup(grid->viewport()->mapToGlobal(at)); });
+  // The grid's own edits only mirror the cells into the table: the map
+  // shows them at the next redraw.
   connect(grid, &QTableWidget::cellChanged, this, [this](int row, int column) {
-    if (session_) kartix::SetLabelCell(*session_, row, column, grid->item(row, column)->text().toStdString());
+    kartix::SetLabelCell(session_, row, column, grid->item(row, column)->text().toStdString());
   });
   connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-    if (session_) session_->label_window.current_row = row, session_->label_window.current_column = column;
+    session_.label_window.current_row = row, session_.label_window.current_column = column;
   });
-  statusLabel = new QLabel(this);
-  statusLabel->setGeometry(8, 340, 404, 22);
+  statusLabel = Text(this, "", {8, 340, 404, 22});
 
-  auto button = [this](const char* caption, QRect at, const char* hint) {
-    auto* b = new QPushButton(caption, this);
-    b->setGeometry(at);
-    if (hint) b->setToolTip(hint);
-    return b;
-  };
+  auto button = [this](const char* caption, QRect at, const char* hint) { return Button(this, caption, at, hint); };
   placeButton = button("位置指定", {420, 8, 84, 26}, "ラベル位置をクリック");
   showButton = button("表示", {420, 38, 84, 26}, "ラベルを表示する");
   hideButton = button("非表示", {508, 38, 84, 26}, "ラベルを表示しない");
@@ -74,56 +65,64 @@ LabelWindow::LabelWindow(QWidget* parent) : ToolWindow(parent) {
   fixedBox->setGeometry(424, 218, 60, 22);
   whiteBackBox = new QCheckBox("白抜き", this);
   whiteBackBox->setGeometry(492, 218, 80, 22);
-  auto* note = new QLabel("文字サイズは\n6以上です", this);
-  note->setGeometry(424, 242, 90, 34);
-  auto* default_caption = new QLabel("既定文字サイズ", this);
-  default_caption->setGeometry(424, 280, 96, 22);
+  Text(this, "文字サイズは\n6以上です", {424, 242, 90, 34});
+  Text(this, "既定文字サイズ", {424, 280, 96, 22});
   defaultSize = new QSpinBox(this);
   defaultSize->setGeometry(524, 280, 56, 24);
   defaultSize->setRange(6, 20);
   defaultSize->setValue(8);
-  auto* colour_caption = new QLabel("文字色", this);
-  colour_caption->setGeometry(424, 308, 50, 24);
-  colourSwatch = new QLabel(this);
-  colourSwatch->setGeometry(476, 308, 24, 24);
-  colourSwatch->setAutoFillBackground(true);
+  Text(this, "文字色", {424, 308, 50, 24});
+  colourSwatch = widgets::Swatch(this, {476, 308, 24, 24});
   colourButton = button("...", {504, 308, 30, 24}, nullptr);
 
-  connect(placeButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ArmLabelPlacement(*session_); }); });
-  connect(showButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ShowLabels(*session_); }); });
-  connect(hideButton, &QPushButton::clicked, this, [this] { act([this] { kartix::HideLabels(*session_); }); });
+  connect(placeButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ArmLabelPlacement(session_); }); });
+  connect(showButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ShowLabels(session_); }); });
+  connect(hideButton, &QPushButton::clicked, this, [this] { act([this] { kartix::HideLabels(session_); }); });
   connect(clearButton, &QPushButton::clicked, this,
-          [this] { act([this] { kartix::ClearLabels(*session_, ports_->dialogs); }); });
-  connect(saveButton, &QPushButton::clicked, this, [this] { act([this] { kartix::SaveLabels(*session_, *ports_); }); });
-  connect(readButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ReadLabels(*session_, *ports_); }); });
+          [this] { act([this] { kartix::ClearLabels(session_, ports_.dialogs); }); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { act([this] { kartix::SaveLabels(session_, ports_); }); });
+  connect(readButton, &QPushButton::clicked, this, [this] { act([this] { kartix::ReadLabels(session_, ports_); }); });
   connect(reReadButton, &QPushButton::clicked, this,
-          [this] { act([this] { kartix::ReReadLabels(*session_, *ports_); }); });
+          [this] { act([this] { kartix::ReReadLabels(session_, ports_); }); });
   connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
-  connect(appendBox, &QCheckBox::clicked, this, [this](bool on) { session_->label_window.append = on; });
+  connect(appendBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { session_.label_window.append = on; }); });
   connect(sizeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on) act([this, id] { kartix::SetLabelFactor(*session_, id); });
+    if (on) act([this, id] { kartix::SetLabelFactor(session_, id); });
   });
-  connect(fixedBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetLabelFixed(*session_, on); }); });
+  connect(fixedBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetLabelFixed(session_, on); }); });
   connect(whiteBackBox, &QCheckBox::clicked, this,
-          [this](bool on) { act([this, on] { kartix::SetLabelWhiteBack(*session_, on); }); });
+          [this](bool on) { act([this, on] { kartix::SetLabelWhiteBack(session_, on); }); });
   connect(defaultSize, &QSpinBox::valueChanged, this,
-          [this](int) { session_->label_window.default_size = defaultSize->text().toStdString(); });
+          [this](int) { act([this] { session_.label_window.default_size = defaultSize->text().toStdString(); }); });
   connect(colourButton, &QPushButton::clicked, this,
-          [this] { act([this] { kartix::ChooseLabelColour(*session_, ports_->dialogs); }); });
+          [this] { act([this] { kartix::ChooseLabelColour(session_, ports_.dialogs); }); });
+}
+
+// A label just placed: its text cell takes the keyboard, already in edit, so
+// that what the user types next is the label.
+void LabelWindow::editTextCell() {
+  session_.label_window.edit_current_cell = false;
+  if (!isVisible()) return;
+  raise();
+  activateWindow();
+  grid->setFocus();
+  if (QTableWidgetItem* cell = grid->currentItem()) {
+    grid->scrollToItem(cell);
+    grid->editItem(cell);
+  }
 }
 
 void LabelWindow::onMoveChosen() {
-  act([this] { kartix::ArmLabelMove(*session_, grid->currentRow()); });
+  act([this] { kartix::ArmLabelMove(session_, grid->currentRow()); });
 }
 
 void LabelWindow::onDeleteChosen() {
-  act([this] { kartix::DeleteLabel(*session_, grid->currentRow(), ports_->dialogs); });
+  act([this] { kartix::DeleteLabel(session_, grid->currentRow(), ports_.dialogs); });
 }
 
 void LabelWindow::refresh() {
-  if (!session_) return;
-  const kartix::LabelOverlay& labels = session_->overlays.labels;
-  const kartix::LabelWindowState& w = session_->label_window;
+  const kartix::LabelOverlay& labels = session_.overlays.labels;
+  const kartix::LabelWindowState& w = session_.label_window;
   {
     // At least one row is always shown; rows beyond the labels are empty.
     const QSignalBlocker block(grid);
@@ -138,6 +137,7 @@ void LabelWindow::refresh() {
     grid->setCurrentCell(std::min(w.current_row, rows - 1), w.current_column);
   }
   statusLabel->setText(Q(w.status));
+  if (w.edit_current_cell) editTextCell();
   saveButton->setEnabled(w.save_enabled);
   appendBox->setEnabled(w.append_enabled);
   {
@@ -150,8 +150,5 @@ void LabelWindow::refresh() {
   }
   fixedBox->setChecked(labels.fixed);
   whiteBackBox->setChecked(labels.white_back);
-  QPalette swatch = colourSwatch->palette();
-  const kartix::Colour c = labels.colour;
-  swatch.setColor(QPalette::Window, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-  colourSwatch->setPalette(swatch);
+  widgets::ShowColour(colourSwatch, labels.colour);
 }

@@ -16,7 +16,7 @@
 class LabelWindow : public ToolWindow {
   Q_OBJECT
  public:
-  explicit LabelWindow(QWidget* parent = nullptr);
+  LabelWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent = nullptr);
   // Shows the table and the options as the session holds them.
   void refresh() override;
 
@@ -32,4 +32,7 @@ class LabelWindow : public ToolWindow {
   QSpinBox* defaultSize;    // 既定文字サイズ
   QLabel* colourSwatch;     // 文字色
   QLabel* statusLabel;
+
+ private:
+  void editTextCell();
 };

@@ -21,6 +21,7 @@
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
+#include "app/window_placement.h"
 #include "engine/installed_files.h"
 #include "navigation/range_selection.h"
 #include "output/map_output.h"
@@ -49,8 +50,12 @@ MainWindow::MainWindow(kartix::Session& session, QWidget* parent)
 void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
   ports_ = &ports;
   windows_ = windows;
-  windows_.prefectures->connectTo(session_, ports);
-  windows_.prefectures->mapChanged = [this] { refresh(); };
+  // Every question shows the windows as the action left them so far.
+  ports.dialogs.before_question = [this] { refresh(); };
+  for (ToolWindow* tool : toolWindows()) {
+    tool->mapChanged = [this] { refresh(); };
+    tool->placeFirst = [this](const QWidget* window) { return placeToolWindow(window); };
+  }
   windows_.prefectures->paintRequested = [this] {
     windows_.prefectures->hide();
     onPaintClicked();
@@ -59,12 +64,6 @@ void MainWindow::connectTo(const kartix::Ports& ports, const Windows& windows) {
     windows_.prefectures->hide();
     onLabelsClicked();
   };
-  windows_.labels->connectTo(session_, ports);
-  windows_.circles->connectTo(session_, ports);
-  windows_.circles->mapChanged = [this] { refresh(); };
-  windows_.labels->mapChanged = [this] { refresh(); };
-  windows_.paint->connectTo(session_, ports);
-  windows_.paint->mapChanged = [this] { refresh(); };
   windows_.constants->closed = [this] {
     const QSignalBlocker block(constantsBox);
     constantsBox->setChecked(false);
@@ -149,7 +148,7 @@ void MainWindow::onReductionChosen(int reduction) {
 void MainWindow::onConstantsBoxClicked(bool checked) {
   if (checked) {
     windows_.constants->refresh(session_.constants);
-    if (!windows_.constants->isVisible()) windows_.constants->move(besideThisWindow(windows_.constants));
+    if (!windows_.constants->isVisible()) windows_.constants->move(placeToolWindow(windows_.constants));
     windows_.constants->show();
     windows_.constants->raise();
   } else {
@@ -157,23 +156,23 @@ void MainWindow::onConstantsBoxClicked(bool checked) {
   }
 }
 
-// Right of the map window where the screen has room for it, else left of
-// it, else as far right as the screen allows: it should hide nothing of the
-// map, nor the map window's title bar, where it can.
-QPoint MainWindow::besideThisWindow(const QWidget* window) const {
-  const QRect main = frameGeometry();
-  const QSize size = window->frameGeometry().size();
-  constexpr int kGap = 8;
-  QPoint at(main.right() + 1 + kGap, main.top());
-  if (const QScreen* screen = this->screen()) {
-    const QRect free = screen->availableGeometry();
-    if (at.x() + size.width() > free.right() + 1) {
-      const int left = main.left() - kGap - size.width();
-      at.setX(left >= free.left() ? left : free.right() + 1 - size.width());
-    }
-    at.setY(std::clamp(at.y(), free.top(), std::max(free.top(), free.bottom() + 1 - size.height())));
-  }
-  return at;
+std::array<ToolWindow*, 4> MainWindow::toolWindows() const {
+  return {windows_.prefectures, windows_.paint, windows_.labels, windows_.circles};
+}
+
+// Beside the map window where the screen has room, else where it hides the
+// least of the map and of the windows already open.
+QPoint MainWindow::placeToolWindow(const QWidget* window) const {
+  PlacementScene scene;
+  if (const QScreen* screen = this->screen()) scene.screen = screen->availableGeometry();
+  scene.main_frame = frameGeometry();
+  scene.map = QRect(mapScroll->mapToGlobal(QPoint(0, 0)), mapScroll->size());
+  const auto tools = toolWindows();
+  std::vector<const QWidget*> others(tools.begin(), tools.end());
+  others.push_back(windows_.constants);
+  for (const QWidget* other : others)
+    if (other != window && other->isVisible()) scene.taken.push_back(other->frameGeometry());
+  return PlaceToolWindow(scene, FramedSize(window, this));
 }
 
 void MainWindow::onPrefecturesClicked() { windows_.prefectures->showOrRaise(); }
@@ -206,8 +205,13 @@ void MainWindow::onReadmeClicked() {
     ports_->dialogs.Refuse(kartix::HelpPageFailure(page.string()), "readme.htm呼び出しエラー");
 }
 
-// Kartix has no home page of its own yet: the item opens the bundled help.
-void MainWindow::onHomePageClicked() { onReadmeClicked(); }
+// Kartix has no home page of its own yet: the item opens the bundled help,
+// and says so when that fails.
+void MainWindow::onHomePageClicked() {
+  const std::filesystem::path page = kartix::FindInstalledFile("Help/readme.htm");
+  if (!ports_->shell.Open(page.string()))
+    ports_->dialogs.Refuse(kartix::HomePageFailure(page.string()), "ホームページ呼び出しエラー");
+}
 
 void MainWindow::refresh() {
   const kartix::MainControls& c = session_.controls;

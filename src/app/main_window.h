@@ -32,6 +32,7 @@ class PrefectureWindow;
 class PaintWindow;
 class LabelWindow;
 class CircleWindow;
+class ToolWindow;
 
 // The windows the main window shows, created after it.
 struct Windows {
@@ -162,7 +163,8 @@ class MainWindow : public QMainWindow {
   // The picture is hidden while copying and saving, and shown again on
   // every path out.
   void withPictureHidden(const std::function<void()>& work);
-  QPoint besideThisWindow(const QWidget* window) const;
+  std::array<ToolWindow*, 4> toolWindows() const;
+  QPoint placeToolWindow(const QWidget* window) const;
   // A label the last redraw could not draw, told once the action is over.
   void tellLabelFault();
   bool fault_told_later_ = false;

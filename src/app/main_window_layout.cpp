@@ -7,26 +7,12 @@
 #include "app/main_window.h"
 #include "app/data_credit_lines.h"
 #include "app/program_identity.h"
+#include "app/widgets.h"
 #include "session/map_size.h"
 
 using kartix::ColourGroup;
 using kartix::Option;
-
-namespace {
-
-QLabel* Text(QWidget* parent, const QString& text, QRect at, int pixel_size = 0, bool bold = false) {
-  auto* l = new QLabel(text, parent);
-  l->setGeometry(at);
-  if (pixel_size || bold) {
-    QFont f = l->font();
-    if (pixel_size) f.setPixelSize(pixel_size);
-    f.setBold(bold);
-    l->setFont(f);
-  }
-  return l;
-}
-
-}  // namespace
+using widgets::Text;
 
 void MainWindow::buildControls(QWidget* client) {
   // Top left: the thumbnail, the title and the data credit.
@@ -101,23 +87,24 @@ void MainWindow::buildControls(QWidget* client) {
 
   // Buttons.
   wholeAreaButton = new QPushButton("全域", client);
-  wholeAreaButton->setGeometry(6, 202, 42, 24);
+  // Wide enough for its second caption, 標準範囲.
+  wholeAreaButton->setGeometry(6, 202, 58, 24);
   wholeAreaButton->setToolTip("日本全域を表示");
   connect(wholeAreaButton, &QPushButton::clicked, this, &MainWindow::onWholeAreaClicked);
   circlesButton = new QPushButton("距離円", client);
-  circlesButton->setGeometry(50, 202, 42, 24);
+  circlesButton->setGeometry(66, 202, 44, 24);
   circlesButton->setToolTip("距離円（同心円）を描く");
   connect(circlesButton, &QPushButton::clicked, this, &MainWindow::onCirclesClicked);
   prefecturesButton = new QPushButton("県別設定", client);
-  prefecturesButton->setGeometry(94, 202, 52, 24);
+  prefecturesButton->setGeometry(112, 202, 52, 24);
   prefecturesButton->setToolTip("都府県別設定ｳｲﾝﾄﾞｳ表示");
   connect(prefecturesButton, &QPushButton::clicked, this, &MainWindow::onPrefecturesClicked);
   paintButton = new QPushButton("ﾍﾟｲﾝﾄ", client);
-  paintButton->setGeometry(148, 202, 40, 24);
+  paintButton->setGeometry(166, 202, 32, 24);
   paintButton->setToolTip("地図塗り分け（新規）");
   connect(paintButton, &QPushButton::clicked, this, &MainWindow::onPaintClicked);
   labelsButton = new QPushButton("ﾗﾍﾞﾙ", client);
-  labelsButton->setGeometry(190, 202, 40, 24);
+  labelsButton->setGeometry(200, 202, 30, 24);
   labelsButton->setToolTip("ラベル編集・表示");
   connect(labelsButton, &QPushButton::clicked, this, &MainWindow::onLabelsClicked);
 

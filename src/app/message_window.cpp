@@ -5,6 +5,7 @@ MessageWindow::MessageWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(365, 111);
   messageLabel = new QLabel(this);
+  messageLabel->setTextFormat(Qt::PlainText);
   messageLabel->setGeometry(16, 16, 333, 36);
   messageLabel->setAlignment(Qt::AlignCenter);
   QFont font = messageLabel->font();

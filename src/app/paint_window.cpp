@@ -5,21 +5,15 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "app/widgets.h"
 #include "painting/painting.h"
 #include "session/palettes.h"
 
-namespace {
+using widgets::Button;
+using widgets::Text;
 
-QColor ToQColor(kartix::Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
-
-PaintWindow::PaintWindow(QWidget* parent) : ToolWindow(parent) {
-  setWindowTitle("　ペイント");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFixedSize(372, 256);
+PaintWindow::PaintWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
+    : ToolWindow(session, ports, "　ペイント", {372, 256}, parent) {
 
   auto* palettes = new QGroupBox("塗り色", this);
   palettes->setGeometry(8, 6, 96, 196);
@@ -31,47 +25,32 @@ PaintWindow::PaintWindow(QWidget* parent) : ToolWindow(parent) {
     paletteGroup->addButton(b, i);
   }
   connect(paletteGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && session_) kartix::ChoosePalette(*session_, id);
-    if (on) changed();
+    if (on) act([this, id] { kartix::ChoosePalette(session_, id); });
   });
 
-  auto* hint = new QLabel("塗り色は自由に設定できます", this);
-  hint->setGeometry(112, 6, 200, 18);
-  auto* arrow = new QLabel("↓", this);
-  arrow->setGeometry(112, 24, 20, 18);
+  Text(this, "塗り色は自由に設定できます", {112, 6, 200, 18});
+  Text(this, "↓", {112, 24, 20, 18});
   // Swatches 1-4 in one column, 5-8 in the next, each with its colour button.
   for (int k = 0; k < kartix::kSwatchCount; ++k) {
     const int x = 112 + (k / 4) * 76, y = 46 + (k % 4) * 34;
     swatches[k] = new PictureButton(this);
     swatches[k]->setGeometry(x, y, 25, 25);
-    connect(swatches[k], &PictureButton::clicked, this, [this, k] {
-      kartix::ChooseSwatch(*session_, k);
-      changed();
-    });
-    colourButtons[k] = new QPushButton(" ...", this);
-    colourButtons[k]->setGeometry(x + 29, y + 1, 34, 23);
-    connect(colourButtons[k], &QPushButton::clicked, this, [this, k] {
-      kartix::ChooseSwatchColour(*session_, k, ports_->dialogs);
-      changed();
-    });
+    connect(swatches[k], &PictureButton::clicked, this, [this, k] { act([this, k] { kartix::ChooseSwatch(session_, k); }); });
+    colourButtons[k] = Button(this, " ...", {x + 29, y + 1, 34, 23});
+    connect(colourButtons[k], &QPushButton::clicked, this,
+            [this, k] { act([this, k] { kartix::ChooseSwatchColour(session_, k, ports_.dialogs); }); });
   }
   counterLabel = new QLabel("0", this);
   counterLabel->setGeometry(112, 184, 60, 18);
   counterLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  auto button = [this](const char* caption, QRect at, const char* hint) {
-    auto* b = new QPushButton(caption, this);
-    b->setGeometry(at);
-    if (hint) b->setToolTip(hint);
-    return b;
-  };
-  newButton = button("新規ペイント", {270, 10, 94, 28}, "ペイントを開始する");
-  continueButton = button("追加ペイント", {270, 42, 94, 28}, "ペイントを続行する");
-  undoButton = button("前に戻す", {270, 74, 94, 28}, nullptr);
-  endButton = button("ペイント終了", {270, 106, 94, 28}, nullptr);
-  readButton = button("読込", {270, 148, 94, 28}, "ペイントファイルを読み込む");
-  saveButton = button("保存", {270, 180, 94, 28}, "ペイントファイルとして保存する");
-  closeButton = button("閉じる", {270, 220, 94, 28}, "ウインドウを閉じる");
+  newButton = Button(this, "新規ペイント", {270, 10, 94, 28}, "ペイントを開始する");
+  continueButton = Button(this, "追加ペイント", {270, 42, 94, 28}, "ペイントを続行する");
+  undoButton = Button(this, "前に戻す", {270, 74, 94, 28});
+  endButton = Button(this, "ペイント終了", {270, 106, 94, 28});
+  readButton = Button(this, "読込", {270, 148, 94, 28}, "ペイントファイルを読み込む");
+  saveButton = Button(this, "保存", {270, 180, 94, 28}, "ペイントファイルとして保存する");
+  closeButton = Button(this, "閉じる", {270, 220, 94, 28}, "ウインドウを閉じる");
   connect(newButton, &QPushButton::clicked, this, &PaintWindow::onNewClicked);
   connect(continueButton, &QPushButton::clicked, this, &PaintWindow::onContinueClicked);
   connect(undoButton, &QPushButton::clicked, this, &PaintWindow::onUndoClicked);
@@ -82,15 +61,14 @@ PaintWindow::PaintWindow(QWidget* parent) : ToolWindow(parent) {
 }
 
 void PaintWindow::refresh() {
-  if (!session_) return;
-  const kartix::PaintState& p = session_->paint;
-  setEnabled(kartix::PaintingAllowed(*session_));  // not while dotted borders are checked
+  const kartix::PaintState& p = session_.paint;
+  setEnabled(kartix::PaintingAllowed(session_));  // not while dotted borders are checked
   {
     const QSignalBlocker block(paletteGroup);
     paletteGroup->button(p.palette.palette_item)->setChecked(true);
   }
   for (int k = 0; k < kartix::kSwatchCount; ++k) {
-    swatches[k]->setFaceColour(ToQColor(p.palette.colours[k]));
+    swatches[k]->setFaceColour(widgets::ToQColor(p.palette.colours[k]));
     // The chosen swatch looks pressed; until one is chosen all look alike.
     swatches[k]->setBevelWidth(!p.palette.swatch_chosen ? 1 : k == p.palette.selected ? 0 : 2);
   }
@@ -100,49 +78,43 @@ void PaintWindow::refresh() {
   undoButton->setEnabled(p.buttons.undo);
   endButton->setEnabled(p.buttons.end);
   saveButton->setEnabled(p.buttons.save);
-  if (p.window_shown && !isVisible()) {
-    show();
-    raise();
-  }
+  // Painting opened the window: it shows where it was last (the first
+  // time beside the map window), before any question painting asks.
+  if (p.window_shown && !isVisible()) showOrRaise();
 }
 
 void PaintWindow::onNewClicked() {
-  kartix::StartNewPainting(*session_, *ports_);
-  changed();
+  act([this] { kartix::StartNewPainting(session_, ports_); });
 }
 
 void PaintWindow::onContinueClicked() {
-  kartix::ContinuePainting(*session_);
-  changed();
+  act([this] { kartix::ContinuePainting(session_); });
 }
 
 void PaintWindow::onUndoClicked() {
-  kartix::UndoPaint(*session_);
-  changed();
+  act([this] { kartix::UndoPaint(session_); });
 }
 
 void PaintWindow::onEndClicked() {
-  kartix::EndPainting(*session_);
-  changed();
+  act([this] { kartix::EndPainting(session_); });
 }
 
 void PaintWindow::onReadClicked() {
-  kartix::ReadPaint(*session_, *ports_);
-  changed();
+  act([this] { kartix::ReadPaint(session_, ports_); });
 }
 
 void PaintWindow::onSaveClicked() {
-  kartix::SavePaint(*session_, *ports_);
-  changed();
+  act([this] { kartix::SavePaint(session_, ports_); });
 }
 
 void PaintWindow::onCloseClicked() {
-  if (kartix::ClosePaintWindow(*session_, *ports_)) hide();
-  changed();
+  act([this] {
+    if (kartix::ClosePaintWindow(session_, ports_)) hide();
+  });
 }
 
 // The title bar's close box only hides the window.
 void PaintWindow::closeEvent(QCloseEvent* event) {
-  if (session_) session_->paint.window_shown = false;
+  session_.paint.window_shown = false;
   QDialog::closeEvent(event);
 }

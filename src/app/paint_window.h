@@ -16,7 +16,7 @@
 class PaintWindow : public ToolWindow {
   Q_OBJECT
  public:
-  explicit PaintWindow(QWidget* parent = nullptr);
+  PaintWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent = nullptr);
   // Shows the session's painting in the controls, and the window when
   // painting has opened it.
   void refresh() override;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "app/widgets.h"
 #include "painting/prefecture_settings.h"
 
 namespace {
@@ -30,46 +31,32 @@ QButtonGroup* ColourGroup(QWidget* parent, const char* caption, const std::array
 
 }  // namespace
 
-PrefectureWindow::PrefectureWindow(QWidget* parent) : ToolWindow(parent) {
-  setWindowTitle("　都道府県別設定");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setModal(false);
-  setFixedSize(620, 330);
-  auto* title = new QLabel("県別ハイライト設定", this);
-  title->setGeometry(12, 8, 300, 22);
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
+PrefectureWindow::PrefectureWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
+    : ToolWindow(session, ports, "　都道府県別設定", {620, 330}, parent) {
+  widgets::Text(this, "県別ハイライト設定", {12, 8, 300, 22}, 0, true);
 
   for (int column = 0; column < 5; ++column)
     for (int i = kColumnStarts[column]; i < kColumnStarts[column + 1]; ++i) {
       auto* box = new QCheckBox(QString::fromStdString(kartix::PrefectureShortName(i)), this);
       box->setGeometry(12 + column * 84, 36 + (i - kColumnStarts[column]) * kRow, 82, kRow);
       prefectureBoxes[i] = box;
-      connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
-        if (session_) session_->prefecture_window.checked[i] = on;
-      });
+      connect(box, &QCheckBox::toggled, this,
+              [this, i](bool on) { act([this, i, on] { session_.prefecture_window.checked[i] = on; }); });
     }
 
   fillGroup = ColourGroup(this, "ハイライト", kartix::HighlightItems(), {440, 30, 168, 70});
   borderGroup = ColourGroup(this, "都府県界", kartix::BorderItems(), {440, 104, 168, 92});
   connect(fillGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && session_) kartix::ChooseHighlightItem(*session_, id, ports_->dialogs);
+    if (on) act([this, id] { kartix::ChooseHighlightItem(session_, id, ports_.dialogs); });
   });
   connect(borderGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-    if (on && session_) kartix::ChooseBorderItem(*session_, id, ports_->dialogs);
+    if (on) act([this, id] { kartix::ChooseBorderItem(session_, id, ports_.dialogs); });
   });
   areaOnlyBox = new QCheckBox("県域のみ", this);
   areaOnlyBox->setGeometry(448, 200, 150, 22);
   connect(areaOnlyBox, &QCheckBox::clicked, this, &PrefectureWindow::onAreaOnlyClicked);
 
-  auto button = [this](const char* caption, QRect at, const char* hint) {
-    auto* b = new QPushButton(caption, this);
-    b->setGeometry(at);
-    if (hint) b->setToolTip(hint);
-    return b;
-  };
+  auto button = [this](const char* caption, QRect at, const char* hint) { return widgets::Button(this, caption, at, hint); };
   okButton = button("OK", {440, 228, 80, 28}, "指定した県を描く");
   okButton->setDefault(true);
   closeButton = button("閉じる", {528, 228, 80, 28}, nullptr);
@@ -94,8 +81,7 @@ void PrefectureWindow::showOrRaise() {
 }
 
 void PrefectureWindow::refresh() {
-  if (!session_) return;
-  const kartix::PrefectureWindowState& w = session_->prefecture_window;
+  const kartix::PrefectureWindowState& w = session_.prefecture_window;
   for (int i = 0; i < kartix::kPrefectureCount; ++i) {
     const QSignalBlocker block(prefectureBoxes[i]);
     prefectureBoxes[i]->setChecked(w.checked[i]);
@@ -113,25 +99,22 @@ void PrefectureWindow::refresh() {
 }
 
 void PrefectureWindow::onOkClicked() {
-  kartix::ApplyPrefectureSettings(*session_);
-  if (mapChanged) mapChanged();
+  act([this] { kartix::ApplyPrefectureSettings(session_); });
 }
 
 void PrefectureWindow::onAreaOnlyClicked(bool checked) {
-  kartix::SetAreaOnlyBox(*session_, checked);
-  if (mapChanged) mapChanged();
+  act([this, checked] { kartix::SetAreaOnlyBox(session_, checked); });
 }
 
 void PrefectureWindow::onCloseClicked() {
-  kartix::ClosePrefectureSettings(*session_);
-  refresh();
-  hide();
-  if (mapChanged) mapChanged();
+  act([this] {
+    kartix::ClosePrefectureSettings(session_);
+    hide();
+  });
 }
 
 void PrefectureWindow::onResetClicked() {
-  kartix::ResetPrefectureSettings(*session_);
-  changed();
+  act([this] { kartix::ResetPrefectureSettings(session_); });
 }
 
 // The title bar's close box closes as 閉じる does.

@@ -15,9 +15,9 @@
 class PrefectureWindow : public ToolWindow {
   Q_OBJECT
  public:
-  explicit PrefectureWindow(QWidget* parent = nullptr);
+  PrefectureWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent = nullptr);
   // As every tool window's, and takes the keyboard.
-  void showOrRaise();
+  void showOrRaise() override;
   void refresh() override;
 
   // ペイント and ラベル open the main window's painting and label table.

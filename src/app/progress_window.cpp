@@ -8,6 +8,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
   setFixedSize(385, 106);
   textLabel = new QLabel(this);
+  textLabel->setTextFormat(Qt::PlainText);
   textLabel->setGeometry(20, 36, 345, 30);
   textLabel->setAlignment(Qt::AlignCenter);
   QFont font = textLabel->font();

@@ -17,16 +17,29 @@
 
 namespace kartix {
 
-// The window a question belongs to, so that it appears centred over it:
-// the window the user is working in, else the map window once it is shown.
+namespace {
+QWidget* g_acting_window = nullptr;
+}  // namespace
+
+DialogOwnerScope::DialogOwnerScope(QWidget* owner) : previous_(g_acting_window) { g_acting_window = owner; }
+DialogOwnerScope::~DialogOwnerScope() { g_acting_window = previous_; }
+QWidget* DialogOwnerScope::Current() { return g_acting_window; }
+
+// The window a question belongs to, so that it appears centred over it: the
+// window whose handler raised it, else the window the user is working in,
+// else the map window once it is shown.
 QWidget* QtUserDialogs::Owner() const {
+  if (QWidget* acting = DialogOwnerScope::Current(); acting && acting->isVisible()) return acting;
   if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) return active;
   return parent_ && parent_->isVisible() ? parent_ : nullptr;
 }
 
 Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, Buttons buttons, Icon icon) {
+  ShowStateFirst();
   QMessageBox box(Owner());
   box.setWindowTitle(QString::fromStdString(caption));
+  // Texts carry file names and the user's labels: never markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(QString::fromStdString(text));
   box.setIcon(icon == Icon::kQuestion      ? QMessageBox::Question
               : icon == Icon::kExclamation ? QMessageBox::Warning
@@ -48,6 +61,7 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
 }
 
 std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
+  ShowStateFirst();
   const QColor initial(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF);
   const QColor chosen = QColorDialog::getColor(initial, Owner());
   if (!chosen.isValid()) return std::nullopt;
@@ -56,24 +70,33 @@ std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
 
 namespace {
 
-// "name(*.ext)|*.ext|all(*.*)|*.*" pairs become Qt's "name (*.ext);;all (*)".
+// "name(*.ext)|*.ext|all(*.*)|*.*" pairs become Qt's filters. The dialog
+// shows each caption exactly as written (its patterns hidden), and filters
+// by the pattern after it, where "*.*" means every file, as its caption
+// says, not only names with a dot.
 QStringList NameFilters(const QStringList& parts) {
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2) {
-    QString caption = parts[i];
-    caption.replace("(*.*)", "(*)");
-    filters << caption;
+    QString pattern = parts[i + 1];
+    if (pattern == "*.*") pattern = "*";
+    filters << parts[i] + " (" + pattern + ")";
   }
   return filters;
+}
+
+void ShowCaptionsAsWritten(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
 }
 
 }  // namespace
 
 std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filter, const std::string& folder,
                                                          bool add_extension) {
+  ShowStateFirst();
   const QStringList parts = QString::fromStdString(filter).split('|');
   QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
+  ShowCaptionsAsWritten(dialog);
   dialog.setNameFilters(NameFilters(parts));
   // The dialog adds the format's extension to a bare name before it checks
   // for a file to overwrite, so "map" asks about an existing map.png.
@@ -85,9 +108,11 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
 }
 
 std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filter, const std::string& folder) {
+  ShowStateFirst();
   QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  ShowCaptionsAsWritten(dialog);
   dialog.setNameFilters(NameFilters(QString::fromStdString(filter).split('|')));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

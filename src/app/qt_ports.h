@@ -10,6 +10,20 @@ class ProgressWindow;
 
 namespace kartix {
 
+// While a window's handler runs, the messages it raises are centred on that
+// window rather than on whichever window is active.
+class DialogOwnerScope {
+ public:
+  explicit DialogOwnerScope(QWidget* owner);
+  ~DialogOwnerScope();
+  DialogOwnerScope(const DialogOwnerScope&) = delete;
+  DialogOwnerScope& operator=(const DialogOwnerScope&) = delete;
+  static QWidget* Current();
+
+ private:
+  QWidget* previous_;
+};
+
 class QtUserDialogs : public UserDialogs {
  public:
   explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}

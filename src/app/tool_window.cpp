@@ -1,23 +1,25 @@
 #include "app/tool_window.h"
 
-#include <QApplication>
-#include <QScreen>
+#include "app/qt_ports.h"
 
-void ToolWindow::connectTo(kartix::Session& session, const kartix::Ports& ports) {
-  session_ = &session;
-  ports_ = &ports;
-  refresh();
+ToolWindow::ToolWindow(kartix::Session& session, const kartix::Ports& ports, const QString& title, QSize size,
+                       QWidget* parent)
+    : QDialog(parent), session_(session), ports_(ports) {
+  setWindowTitle(title);
+  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(false);
+  setFixedSize(size);
 }
 
 void ToolWindow::showOrRaise() {
   if (!shown_before_) {
-    if (const QScreen* screen = QApplication::primaryScreen())
-      move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (placeFirst) move(placeFirst(this));
     shown_before_ = true;
   }
-  refresh();
   show();
   raise();
+  refresh();
 }
 
 void ToolWindow::changed() {
@@ -26,6 +28,14 @@ void ToolWindow::changed() {
 }
 
 void ToolWindow::act(const std::function<void()>& action) {
-  action();
+  {
+    const kartix::DialogOwnerScope owner(this);
+    action();
+  }
   changed();
+}
+
+QSize FramedSize(const QWidget* window, const QWidget* framed) {
+  const QSize frame = framed->frameGeometry().size() - framed->geometry().size();
+  return window->isVisible() ? window->frameGeometry().size() : window->size() + frame;
 }

@@ -29,6 +29,7 @@ void PlaceLabel(Session& s, PixelPoint p) {
   rows.push_back({"○", std::to_string(m.x), std::to_string(m.y), "ラベル記入", s.label_window.default_size});
   s.label_window.current_row = static_cast<int>(rows.size()) - 1;
   s.label_window.current_column = kLabelTextColumn;
+  s.label_window.edit_current_cell = true;
   s.label_window.status = kLabelStatusWrite;
   s.label_window.placing = false;
 }
@@ -132,14 +133,16 @@ void ReadLabels(Session& s, const Ports& ports) {
 void ReReadLabels(Session& s, const Ports& ports) {
   LabelWindowState& w = s.label_window;
   w.status = kLabelStatusPressPlace;
-  if (ports.dialogs.Ask("変更されたラベルを破棄してもとのラベルに戻しますか？", "ラベル再読込", Buttons::kOkCancel,
-                        Icon::kQuestion) != Answer::kOk)
-    return;
+  // Nothing to go back to: said before a question that could not be
+  // carried out.
   if (w.last_file.empty()) {
     ports.dialogs.Refuse("ラベルファイルを再読込できません（まだラベルファイルを読込も保存もしていません）",
                          "ラベル再読込");
     return;
   }
+  if (ports.dialogs.Ask("変更されたラベルを破棄してもとのラベルに戻しますか？", "ラベル再読込", Buttons::kOkCancel,
+                        Icon::kQuestion) != Answer::kOk)
+    return;
   if (const std::string error = ReadLabelFile(w.last_file, s.overlays.labels.rows, w.append); !error.empty()) {
     ports.dialogs.Refuse(error, "ラベル再読込");
     return;

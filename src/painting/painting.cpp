@@ -2,7 +2,6 @@
 
 #include "overlays/label_display.h"
 #include "painting/paint_files.h"
-#include "render/paint_layer.h"
 #include "session/palettes.h"
 #include "session/redraw.h"
 
@@ -38,12 +37,13 @@ void PaintAt(Session& s, const Ports& ports, PixelPoint p) {
   const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
   const Colour colour = s.paint.palette.colours[s.paint.palette.selected];
   records.push_back({m.x, m.y, colour});
-  PaintRegion(s.canvas, p, colour);
   s.paint.counter = static_cast<int>(records.size());
   s.paint.buttons.undo = true;
-  // Graticule lines cut the region on the screen; the redraw replays the
-  // paint before it draws them, so the whole region ends up filled.
-  if (s.options.graticule) RedrawMap(s);
+  // The click shows as every later redraw will show it: the paint replayed
+  // under the lines and texts drawn over it (graticule, scale bar, credit),
+  // so that the whole region fills and no fringe of the old colour stays
+  // around their letters.
+  RedrawMap(s);
 }
 
 void OpenPainting(Session& s, const Ports& ports) {
@@ -75,13 +75,7 @@ void ContinuePainting(Session& s) {
 }
 
 void EndPainting(Session& s) {
-  PaintState& p = s.paint;
-  p.mode = false;
-  p.buttons.main_centre = true;
-  p.buttons.end = false;
-  p.buttons.start_new = p.buttons.resume = p.buttons.save = true;
-  p.buttons.settings_paint = p.buttons.main_paint = p.buttons.main_labels = true;
-  p.buttons.undo = false;
+  s.paint.Stop();
   ShowLabels(s);
 }
 

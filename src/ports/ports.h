@@ -3,6 +3,7 @@
 // window. The windows implement these with Qt; tests with a script.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,16 @@ class UserDialogs {
                                                     bool add_extension) = 0;
   // The open dialog, for an existing file. nullopt when cancelled.
   virtual std::optional<std::string> ChooseOpenFile(const std::string& filter, const std::string& folder) = 0;
+
+  // Called before every question and dialog, so that the windows show the
+  // state the question is about (a status line, a window just opened)
+  // while the user reads it.
+  std::function<void()> before_question;
+
+ protected:
+  void ShowStateFirst() {
+    if (before_question) before_question();
+  }
 };
 
 class Clipboard {

@@ -71,9 +71,18 @@ class Highlighter {
   const Colour water_;
 };
 
-// The name of a lone chosen prefecture at the lower left, on a box of the
-// colour found where it stands.
-void DrawName(MapCanvas& canvas, int s, const PictureSize& frame) {
+}  // namespace
+
+void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
+                              const DisplayOptions& options) {
+  if (highlight.selection.empty()) return;
+  Highlighter highlighter(painter, store, highlight, options.water);
+  for (const int s : highlight.selection) highlighter.Prefecture(s, options.small_islands);
+}
+
+void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame) {
+  if (highlight.selection.size() != 1) return;
+  const int s = highlight.selection.front();
   const long double scale = frame.scale;
   const int points = std::max(static_cast<int>(12 * scale), 8);
   const int x = std::max(static_cast<int>(10 * scale), 8);
@@ -82,16 +91,6 @@ void DrawName(MapCanvas& canvas, int s, const PictureSize& frame) {
   canvas.SetFontColour(kBlack);
   canvas.SetBrushColour(canvas.GetPixel(x, y));
   canvas.TextOut(x, y, PrefectureName(s));
-}
-
-}  // namespace
-
-void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
-                              const DisplayOptions& options, const PictureSize& frame) {
-  if (highlight.selection.empty()) return;
-  Highlighter highlighter(painter, store, highlight, options.water);
-  for (const int s : highlight.selection) highlighter.Prefecture(s, options.small_islands);
-  if (highlight.selection.size() == 1) DrawName(painter.Canvas(), highlight.selection.front(), frame);
 }
 
 }  // namespace kartix

@@ -12,6 +12,11 @@ namespace kartix {
 // Draws the selection over the map with the pen style the layer before left
 // (dotted after dotted borders; solid once small islands are drawn).
 void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
-                              const DisplayOptions& options, const PictureSize& frame);
+                              const DisplayOptions& options);
+
+// The name of a lone chosen prefecture at the lower left, on a box of the
+// colour found where it stands. Drawn after the paint, so that a painted
+// region around it takes the colour under its letters' edges too.
+void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame);
 
 }  // namespace kartix

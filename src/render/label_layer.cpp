@@ -19,16 +19,18 @@ int LabelPoints(int s, float factor, bool fixed, float picture_scale) {
 std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapping, const LabelOverlay& labels,
                                      const PictureSize& frame) {
   canvas.SetFontColour(labels.colour);
+  std::optional<LabelFault> fault;
   for (int i = 0; i < static_cast<int>(labels.rows.size()); ++i) {
     const LabelRecord& r = labels.rows[i];
     if (r.mark.empty()) continue;
-    const auto x = WholeInteger(r.x);
-    if (!x) return LabelFault{i, r.x};
-    const auto y = WholeInteger(r.y);
-    if (!y) return LabelFault{i, r.y};
+    // A row that cannot be drawn is skipped: one bad cell hides no other
+    // label, and the first such cell is told.
+    const auto x = WholeInteger(r.x), y = WholeInteger(r.y), size = WholeInteger(r.size);
+    if (!x || !y || !size) {
+      if (!fault) fault = LabelFault{i, !x ? r.x : !y ? r.y : r.size};
+      continue;
+    }
     const PixelPoint p = mapping.ToPixel({*x, *y});
-    const auto size = WholeInteger(r.size);
-    if (!size) return LabelFault{i, r.size};
     canvas.SetFontSize(LabelPoints(*size, labels.factor, labels.fixed, frame.scale));
     // A box of the colour beneath the label, white where that is the
     // label's own colour or off the raster, or white throughout with 白抜き.
@@ -40,7 +42,7 @@ std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapp
     canvas.SetBrushColour(box);
     canvas.TextOut(p.x, p.y, r.text);
   }
-  return std::nullopt;
+  return fault;
 }
 
 }  // namespace kartix

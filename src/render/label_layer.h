@@ -12,11 +12,12 @@
 namespace kartix {
 
 // A label that cannot be drawn: the row and the cell text that is not an
-// integer. The labels before it are drawn; it and those after are not.
+// integer. Every other label is drawn.
 struct LabelFault {
   int row;
   std::string cell;
   std::string Message() const { return "'" + cell + "' は整数ではありません"; }
+  friend bool operator==(const LabelFault&, const LabelFault&) = default;
 };
 
 std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapping, const LabelOverlay& labels,

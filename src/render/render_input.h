@@ -33,7 +33,7 @@ struct RenderResult {
   float km_per_degree = 0.0f;
   MapReadouts readouts;
   std::optional<int> scale_bar_length;  // when the bar was drawn
-  // A label that could not be drawn; the redraw stopped there.
+  // The first label that could not be drawn; the others were.
   std::optional<LabelFault> label_fault;
   // The distance circles: hidden (距離円表示 off), or how many sets were drawn.
   bool circles_hidden = false;

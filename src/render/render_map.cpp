@@ -50,22 +50,20 @@ class Redraw {
     // with none chosen they skip the dotted second pass too.
     const bool highlighted = !highlights.selection.empty();
     if (!in_.first_redraw && highlighted)
-      DrawPrefectureHighlights(painter_, in_.store, highlights, options_, in_.frame);
+      DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
     if (dotted_pass && (in_.first_redraw || highlighted)) DottedSecondPass();
-    // The painting before the lines drawn over it, so that a region crossed
-    // by graticule lines fills whole.
+    // The painting before the lines and texts drawn over it, so that a
+    // region crossed by graticule lines fills whole.
     ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint);
+    if (!in_.first_redraw) DrawPrefectureName(canvas_, highlights, in_.frame);
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
     if (options_.centre_mark) CentreMark();
     if (options_.scale_bar)
       result_.scale_bar_length = DrawScaleBar(canvas_, view_, in_.frame, options_.water, in_.scale_bar);
     if (in_.frame.width >= kSmallestCreditedPicture && options_.data_credit)
       DrawDataCredit(canvas_, in_.frame, options_.water);
-    if (in_.overlays.labels.shown) {
-      // A label that cannot be drawn ends the redraw there.
+    if (in_.overlays.labels.shown)
       result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
-      if (result_.label_fault) return result_;
-    }
     const CircleOverlay& circles = in_.overlays.circles;
     if (circles.display)
       result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame);

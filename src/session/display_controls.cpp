@@ -65,8 +65,9 @@ void SetOption(Session& session, Option option, bool on) {
   // 点線 and １度ごと only mean something beside their main box; their own
   // check marks stay as they are.
   if (option == Option::kBorders) session.controls.dotted_enabled = on;
-  // Dotted borders and painting do not go together: checking 点線 stops it.
-  if (option == Option::kDotted && on) session.paint.mode = false;
+  // Dotted borders and painting do not go together: checking 点線 stops
+  // painting, so that unchecking it leaves painting ready to start again.
+  if (option == Option::kDotted && on && session.paint.mode) session.paint.Stop();
   if (option == Option::kGraticule) session.controls.one_degree_enabled = on;
   RedrawMap(session);
 }

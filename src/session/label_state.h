@@ -20,6 +20,8 @@ struct LabelWindowState {
   bool moving = false;    // the next press moves row_to_move there
   int row_to_move = 0;
   int current_row = 0, current_column = 0;  // the grid's current cell
+  // A label was just placed: the window opens its text cell for typing.
+  bool edit_current_cell = false;
   std::string default_size = "8";           // 既定文字サイズ, copied into new labels
   int factor_item = 2;                      // 文字サイズ: ×1.0
   bool append = false;                      // 追加読込

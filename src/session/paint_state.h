@@ -38,6 +38,17 @@ struct PaintState {
   PaintButtons buttons;
   int counter = 0;          // shown: the count after the last paint click
   bool window_shown = false;
+
+  // Painting stopped: clicks paint no more, and the buttons that start it
+  // again are enabled.
+  void Stop() {
+    mode = false;
+    buttons.main_centre = true;
+    buttons.end = false;
+    buttons.start_new = buttons.resume = buttons.save = true;
+    buttons.settings_paint = buttons.main_paint = buttons.main_labels = true;
+    buttons.undo = false;
+  }
 };
 
 }  // namespace kartix

@@ -40,7 +40,12 @@ void RedrawMap(Session& s) {
     s.scale_bar.length = *result.scale_bar_length;
     s.constants.Set(Constant::kScaleBarLength, std::to_string(s.scale_bar.length));
   }
-  if (result.label_fault) s.label_fault = result.label_fault;
+  // A bad label is told once, not at every redraw while it stays bad.
+  if (result.label_fault) {
+    if (result.label_fault != s.label_fault_told) s.label_fault = s.label_fault_told = result.label_fault;
+  } else if (s.overlays.labels.shown) {
+    s.label_fault_told.reset();
+  }
   if (result.circles_hidden) s.circle_window.status = kCircleStatusHidden;
   if (result.circle_sets_drawn > 0)
     s.circle_window.status = s.circle_window.add_mode ? kCircleStatusAdded : kCircleStatusDrawn;

@@ -69,8 +69,10 @@ struct Session {
   std::string side_length_text;  // 辺長: the map's width in km along its centre
   std::string width_text;        // the view width in map units
   // A label the last redraw could not draw; the window tells the user once
-  // the action that redrew has finished, then clears it.
+  // the action that redrew has finished, then clears it. The fault told
+  // last is not told again while it stays.
   std::optional<LabelFault> label_fault;
+  std::optional<LabelFault> label_fault_told;
   Raster thumbnail{kThumbnailSide, kThumbnailSide};
   bool thumbnail_ready = false;  // false until the fifth redraw
 };

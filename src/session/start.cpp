@@ -46,6 +46,12 @@ std::string HelpPageFailure(const std::string& path) {
          path;
 }
 
+std::string HomePageFailure(const std::string& path) {
+  return "Kartix のホームページ（ヘルプのページ）を開くプログラムが見つかりませんでした．\n"
+         "ブラウザなどで次のファイルを開いてください．\n\n" +
+         path;
+}
+
 bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard) {
   if (session.controls.clipboard_holds_map) {
     switch (dialogs.Ask("終了する前に，クリップボードに保存した地図画像を削除しますか？", "クリップボード ",

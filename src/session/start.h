@@ -28,6 +28,8 @@ StartResult StartRun(Session& session, int magnification_item, const std::filesy
 // The message when no program opened the help page: the page's path, so
 // that the user can open it by hand.
 std::string HelpPageFailure(const std::string& path);
+// The same for ヘルプ → Kartixのホームページ, which opens that page too.
+std::string HomePageFailure(const std::string& path);
 
 // The questions before the program ends; true when it should end.
 bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard);

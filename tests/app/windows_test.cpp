@@ -2,9 +2,16 @@
 // the controls show the core's state.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/about_box.h"
@@ -20,6 +27,8 @@
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
 
+#include "app/qt_ports.h"
+#include "app/window_placement.h"
 #include "output/map_output.h"
 #include "scripted_ports.h"
 
@@ -42,10 +51,10 @@ struct Program : ScriptedPorts {
   AboutBox about;
   ProgressWindow progress_window;
   MapConstantsWindow constants;
-  PrefectureWindow prefectures;
-  PaintWindow paint;
-  LabelWindow labels;
-  CircleWindow circles;
+  PrefectureWindow prefectures{state, ports};
+  PaintWindow paint{state, ports};
+  LabelWindow labels{state, ports};
+  CircleWindow circles{state, ports};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
@@ -158,11 +167,16 @@ class WindowsTest : public QObject {
     QCOMPARE(p.shell.opened.size(), size_t{1});
     QVERIFY(QString::fromStdString(p.shell.opened[0]).endsWith("Help/readme.htm"));
     p.shell.succeed = false;
-    p.mainWindow->homePageItem->trigger();
+    p.mainWindow->readmeItem->trigger();
     // It says what to do instead, naming the page to open by hand.
     const QString failure = QString::fromStdString(p.dialogs.asked.back());
     QVERIFY(failure.startsWith("readme.htm を開くプログラムが見つかりませんでした"));
     QVERIFY(failure.endsWith("Help/readme.htm"));
+    // The home-page item has its own message.
+    p.mainWindow->homePageItem->trigger();
+    const QString home = QString::fromStdString(p.dialogs.asked.back());
+    QVERIFY(home.startsWith("Kartix のホームページ"));
+    QVERIFY(home.endsWith("Help/readme.htm"));
   }
 
   void spinnersStopAtTheirEnds() {
@@ -489,6 +503,167 @@ class WindowsTest : public QObject {
     cw.closeButton->click();
     QVERIFY(!cw.isVisible());
     QVERIFY(!p.state.overlays.circles.display);
+  }
+
+  void uncheckingDottedBordersLetsPaintingStartAgain() {
+    Program p(2);
+    MainWindow& w = *p.mainWindow;
+    w.prefecturesButton->click();
+    p.prefectures.closeButton->click();
+    w.bordersBox->click();
+    w.paintButton->click();
+    p.paint.continueButton->click();  // disabled while painting: nothing happens
+    QVERIFY(p.state.paint.mode);
+    w.dottedBox->click();  // painting stops
+    QVERIFY(!p.state.paint.mode);
+    QVERIFY(!p.paint.isEnabled() && !w.paintButton->isEnabled() && !p.prefectures.paintButton->isEnabled());
+    w.dottedBox->click();
+    QVERIFY(p.paint.isEnabled());
+    QVERIFY(w.paintButton->isEnabled() && w.paintItem->isEnabled() && p.prefectures.paintButton->isEnabled());
+    QVERIFY(p.paint.continueButton->isEnabled() && p.paint.newButton->isEnabled());
+    QVERIFY(!p.paint.endButton->isEnabled());
+    QVERIFY(!p.state.paint.mode);  // until painting is started again
+    p.paint.continueButton->click();
+    QVERIFY(p.state.paint.mode);
+  }
+
+  void aPlacedLabelTakesWhatIsTypedNext() {
+    Program p(2);
+    p.mainWindow->show();
+    LabelWindow& lw = p.labels;
+    p.mainWindow->labelsButton->click();
+    lw.placeButton->click();
+    QTest::mouseClick(p.mainWindow->mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    // The window takes the keyboard, with the cell's editor open.
+    QVERIFY(QTest::qWaitForWindowActive(&lw));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && lw.grid->isAncestorOf(editor) && qobject_cast<QLineEdit*>(editor));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Tokyo");
+    QTest::keyClick(editor, Qt::Key_Return);  // ends the edit, and presses no button
+    QTest::qWait(10);
+    QCOMPARE(p.state.overlays.labels.rows[0].text, std::string("Tokyo"));
+    QVERIFY(!p.state.label_window.placing);
+  }
+
+  void questionsComeAfterTheWindowsShowTheirState() {
+    Program p(2);
+    p.mainWindow->show();
+    // What the windows show while each question is asked.
+    QString status;
+    bool paint_shown = false;
+    const auto refresh = p.dialogs.before_question;
+    p.dialogs.before_question = [&] {
+      refresh();
+      status = p.labels.statusLabel->text();
+      paint_shown = p.paint.isVisible();
+    };
+    // 再読込 with nothing read or saved: said at once, no question.
+    p.mainWindow->labelsButton->click();
+    p.labels.reReadButton->click();
+    QCOMPARE(p.dialogs.asked.size(), size_t{1});
+    QVERIFY(QString::fromStdString(p.dialogs.asked[0]).startsWith("ラベルファイルを再読込できません"));
+    QCOMPARE(status, QString("位置指定ボタンをクリック"));
+    // With a file to go back to: the status shows before the question.
+    p.state.label_window.last_file = "/no/such/file.lbl";
+    p.labels.showButton->click();
+    p.dialogs.answers = {Answer::kCancel};
+    p.labels.reReadButton->click();
+    QCOMPARE(p.dialogs.asked.back(), std::string("変更されたラベルを破棄してもとのラベルに戻しますか？"));
+    QCOMPARE(status, QString("位置指定ボタンをクリック"));
+    // Painting opened over records: the paint window is there before its
+    // question.
+    p.state.overlays.paint.push_back({3955000, 5319366, 0x0000FF00});
+    p.dialogs.answers = {Answer::kCancel};
+    p.mainWindow->paintButton->click();
+    QCOMPARE(p.dialogs.asked.back(), std::string("現在のペイントを廃棄して新規にペイント作業を開始しますか？"));
+    QVERIFY(paint_shown);
+  }
+
+  void smallControlsAsTheyShouldBe() {
+    Program p(2);
+    MainWindow& w = *p.mainWindow;
+    // 全域's second caption fits on the button.
+    for (const QString caption : {"全域", "標準範囲"})
+      QVERIFY(w.wholeAreaButton->fontMetrics().horizontalAdvance(caption) +
+                  w.wholeAreaButton->style()->pixelMetric(QStyle::PM_ButtonMargin) <=
+              w.wholeAreaButton->width());
+    // 太さ waits for the first centre like the other options.
+    w.circlesButton->click();
+    QVERIFY(!p.circles.penWidth->isEnabled());
+    w.show();
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QVERIFY(p.circles.penWidth->isEnabled());
+  }
+
+  void toolWindowsOpenBesideTheMapAndStayWhereTheUserPutThem() {
+    Program p(2);
+    p.mainWindow->show();
+    p.mainWindow->prefecturesButton->click();
+    PrefectureWindow& pw = p.prefectures;
+    QVERIFY(pw.isVisible());
+    pw.move(123, 45);  // the user moves it
+    pw.closeButton->click();
+    p.mainWindow->prefecturesButton->click();
+    QCOMPARE(pw.pos(), QPoint(123, 45));
+  }
+
+  void placementAvoidsTheMap() {
+    const QRect main(200, 100, 870, 680), map(440, 130, 616, 616);
+    const QSize tool(380, 290);
+    // Room on the right: beside the map window, level with its top.
+    QCOMPARE(PlaceToolWindow({{0, 0, 1920, 1080}, main, map, {}}, tool), QPoint(1078, 100));
+    // Room only on the left.
+    QCOMPARE(PlaceToolWindow({{0, 0, 1100, 1080}, main.translated(600, 0), map.translated(600, 0), {}}, tool),
+             QPoint(800 - 8 - 380, 100));
+    // A window already there: the next goes elsewhere beside the map window.
+    const QPoint second = PlaceToolWindow({{0, 0, 1920, 1080}, main, map, {{1078, 100, 380, 290}}}, tool);
+    QVERIFY(!QRect(second, tool).intersects({1078, 100, 380, 290}));
+    QVERIFY(!QRect(second, tool).intersects(map));
+    // No room beside it: where the least of the map is hidden, on the screen.
+    const QRect small(0, 0, 1280, 800), centred(205, 60, 870, 680), its_map(445, 90, 616, 616);
+    const QPoint at = PlaceToolWindow({small, centred, its_map, {}}, tool);
+    QVERIFY(small.contains(QRect(at, tool)));
+    const QRect hidden = QRect(at, tool).intersected(its_map);
+    QVERIFY(hidden.isEmpty() || hidden.width() * hidden.height() < tool.width() * tool.height() / 4);
+  }
+
+  void messagesAndFileDialogsShowTheirTextsAsWritten() {
+    // An earlier program's ending told the event loop to stop, and modal
+    // dialogs would return at once: one turn of the application's loop
+    // clears that.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QWidget owner;
+    kartix::QtUserDialogs dialogs(&owner);
+    Qt::TextFormat format = Qt::RichText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      format = box->textFormat();
+      box->accept();
+    });
+    dialogs.Refuse("ラベル '<b>x</b>' を削除しますか？", "ラベル削除");
+    QCOMPARE(format, Qt::PlainText);
+    // The filter captions as the program writes them, and 全て shows every
+    // file, with or without a dot in its name.
+    QTemporaryDir folder;
+    QFile(folder.filePath("noext")).open(QIODevice::WriteOnly);
+    QFile(folder.filePath("a.pnt")).open(QIODevice::WriteOnly);
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      QVERIFY(types);
+      for (int i = 0; i < types->count(); ++i) captions << types->itemText(i);
+      dialog->selectNameFilter(dialog->nameFilters().at(1));
+      dialog->selectFile("noext");
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const auto chosen = dialogs.ChooseOpenFile("ペイントファイル (*.pnt)|*.pnt|全て (*.*)|*.*", folder.path().toStdString());
+    QCOMPARE(captions, QStringList({"ペイントファイル (*.pnt)", "全て (*.*)"}));
+    QVERIFY(chosen && QString::fromStdString(*chosen).endsWith("/noext"));
   }
 
   void missingDataEndsCleanlyWithAMessage() {

@@ -86,15 +86,35 @@ TEST_F(LabelsTest, LabelsDrawInOrderOnBoxesAndSkipAnEmptyMark) {
   EXPECT_EQ(s_.canvas.GetPixel(101, 101), kNavy);
 }
 
-TEST_F(LabelsTest, ACellThatIsNoIntegerStopsTheLabelsThere) {
+TEST_F(LabelsTest, ACellThatIsNoIntegerSkipsOnlyItsLabelAndIsToldOnce) {
   s_.overlays.labels.rows = {At({100, 100}, "一"), At({100, 300}, "二", "大"), At({300, 300}, "三")};
-  s_.label_fault.reset();
+  // A distance circle on the water: drawn after the labels.
+  s_.overlays.circles.active = true;
+  const MapPoint centre = PixelMapping(s_.view, s_.size).ToMap(450, 450);
+  s_.overlays.circles.sets.push_back({.centre_x = centre.x, .centre_y = centre.y, .interval_km = 50});
   ShowLabels(s_);
-  EXPECT_GT(Ink(100, 100, 120, 120), 10);  // before the fault: drawn
-  EXPECT_EQ(Ink(300, 300, 320, 320), 0);   // after it: not
+  EXPECT_GT(Ink(100, 100, 120, 120), 10);  // before the bad row: drawn
+  EXPECT_EQ(Ink(100, 300, 120, 320), 0);   // the bad row: not
+  EXPECT_GT(Ink(300, 300, 320, 320), 10);  // after it: drawn
+  EXPECT_GT(Ink(440, 440, 460, 460), 4);   // the circle's centre cross
   ASSERT_TRUE(s_.label_fault);
   EXPECT_EQ(s_.label_fault->Message(), "'大' は整数ではありません");
   EXPECT_EQ(s_.label_fault->row, 1);
+  // Told: the next redraws with the same cell tell nothing more.
+  s_.label_fault.reset();
+  RedrawMap(s_);
+  EXPECT_FALSE(s_.label_fault);
+  // Another bad cell is told; a table without one forgets what was told.
+  s_.overlays.labels.rows[1].size = "中";
+  RedrawMap(s_);
+  ASSERT_TRUE(s_.label_fault);
+  EXPECT_EQ(s_.label_fault->cell, "中");
+  s_.label_fault.reset();
+  s_.overlays.labels.rows[1].size = "8";
+  RedrawMap(s_);
+  s_.overlays.labels.rows[1].size = "中";
+  RedrawMap(s_);
+  EXPECT_TRUE(s_.label_fault);
 }
 
 TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {

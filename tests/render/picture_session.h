@@ -20,6 +20,7 @@ struct PictureRequest {
   Range range = kStandardRange;
   int redraws = 2;
   DisplayOptions options;
+  Overlays overlays;
 };
 
 class PictureSession {
@@ -32,6 +33,7 @@ class PictureSession {
     if (!ok_) return;
     ApplyMapSize(state_, choice->size_factor, choice->reduction);
     state_.options = r.options;
+    state_.overlays = r.overlays;
     SetRange(state_.view, r.range);
     for (int i = 0; i < r.redraws; ++i) RedrawMap(state_);
   }

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "output/image_writers.h"
+#include "painting/paint_files.h"
 #include "picture_session.h"
 
 namespace kartix {
@@ -26,9 +27,14 @@ struct PictureCase {
   Range range;
   int redraws;
   std::function<void(DisplayOptions&)> options;
+  std::function<void(Overlays&)> overlays = nullptr;
 };
 
 void Defaults(DisplayOptions&) {}
+
+LabelRecord Label(std::int32_t x, std::int32_t y, const char* text, const char* size = "8") {
+  return {"○", std::to_string(x), std::to_string(y), text, size};
+}
 
 const PictureCase kCases[] = {
     // The ranges.
@@ -66,6 +72,45 @@ const PictureCase kCases[] = {
        o.coast = 0x000000FF;
        o.border = 0x00008000;
        o.borders = o.graticule = o.scale_bar = true;
+     }},
+    // The overlays.
+    {"highlights", 4, 600, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       v.highlights.selection = {0, 12, 37, 42};  // 北海道 with the northern islands, 東京都, 高知県, 長崎県
+       v.highlights.fill = 0x008080FF;
+       v.highlights.border = 0x00FF0000;
+     }},
+    {"area_only", 4, 600, kStandardRange, 2, Defaults,
+     [](Overlays& v) {
+       v.highlights.selection = {25, 26, 27};  // 京都府, 大阪府, 兵庫県
+       v.highlights.area_only = true;
+     }},
+    // A lone prefecture's name on a painted sea: no fringe of the sea's
+    // colour stays around its letters.
+    {"name_on_painted_sea", 4, 600, kStandardRange, 2, Defaults,
+     [](Overlays& v) {
+       v.highlights.selection = {37};
+       v.paint = {{2850000, 4500000, 0x0000FFFF}};
+     }},
+    {"paint_file", 4, 600, kStandardRange, 2, [](DisplayOptions& o) { o.graticule = o.scale_bar = true; },
+     [](Overlays& v) {
+       const std::string error = ReadPaintFile(KARTIX_SOURCE_DIR "/tests/render/fixtures/sea_and_land.pnt", v.paint);
+       EXPECT_EQ(error, "");
+     }},
+    {"labels", 4, 1200, kStandardRange, 2, Defaults,
+     [](Overlays& v) {
+       v.labels.shown = true;
+       v.labels.rows = {Label(3969000, 5353500, "東京"), Label(3550000, 5204000, "大阪", "12"),
+                        Label(3300000, 4950000, "①高知", "10"), Label(3850000, 5692225, "中心", "20")};
+       v.labels.factor = 1.5f;
+       v.labels.white_back = true;
+     }},
+    {"circles", 4, 600, kStandardRange, 2, Defaults,
+     [](Overlays& v) {
+       v.circles.active = true;
+       v.circles.sets = {{.centre_x = 3955000, .centre_y = 5319366, .interval_km = 200, .concentric = true},
+                         {.centre_x = 3000000, .centre_y = 5000000, .interval_km = 100, .pen_width = 3,
+                          .colour = 0x00FF0000, .show_centre = false}};
      }},
 };
 
@@ -114,8 +159,9 @@ TEST(PictureTable, EveryPictureMatchesItsDigest) {
   std::ostringstream regenerated;
   regenerated << "# name digest: written by KARTIX_PICTURES=regenerate (tests/render/picture_table_test.cpp)\n";
   for (const PictureCase& c : kCases) {
-    PictureRequest request{c.max_magnification, c.side, c.range, c.redraws, {}};
+    PictureRequest request{c.max_magnification, c.side, c.range, c.redraws, {}, {}};
     c.options(request.options);
+    if (c.overlays) c.overlays(request.overlays);
     PictureSession picture(request);
     ASSERT_TRUE(picture.Ok()) << c.name;
     const ImageView view = picture.View();
