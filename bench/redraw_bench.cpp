@@ -145,6 +145,47 @@ void BM_RedrawWithCircles(benchmark::State& st) {
   circles.active = false;
 }
 
+// The heaviest circles a user can ask for: 120 centres over the whole area,
+// each with concentric rings every kilometre until one leaves the picture
+// (thousands of rings each).
+void BM_RedrawWithDensestCircles(benchmark::State& st) {
+  Session& s = State(5, 5);
+  const ViewWindow view = s.view;
+  SetRange(s.view, kWholeArea);
+  RedrawMap(s);
+  const PixelMapping mapping(s.view, s.size);
+  CircleOverlay& circles = s.overlays.circles;
+  for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
+    const MapPoint c = mapping.ToMap(125 + (i % 12) * 250, 125 + (i / 12) * 300);
+    circles.sets.push_back({.centre_x = c.x, .centre_y = c.y, .interval_km = 1, .concentric = true});
+  }
+  circles.active = true;
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+  circles.sets.clear();
+  circles.active = false;
+  s.view = view;
+}
+
+// Ten labels of the largest size, each mostly beyond the picture.
+void BM_RedrawWithPosterLabels(benchmark::State& st) {
+  Session& s = State(4, 1);
+  LabelOverlay& labels = s.overlays.labels;
+  const char* names[] = {"東京", "大阪", "名古屋", "札幌", "福岡", "仙台", "広島", "那覇", "金沢", "高知"};
+  for (int i = 0; i < 10; ++i)
+    labels.rows.push_back({"○", std::to_string(2900000 + i * 150000), std::to_string(4600000 + i * 120000), names[i],
+                           "2400"});
+  labels.shown = true;
+  for (auto _ : st) {
+    RedrawMap(s);
+    benchmark::ClobberMemory();
+  }
+  labels.rows.clear();
+  labels.shown = false;
+}
+
 void BM_Write(benchmark::State& st) {
   Session& s = State(5, 5);
   RedrawMap(s);
@@ -202,6 +243,11 @@ BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchma
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)->Name("RedrawMap/3000px_M5_120_circle_sets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithDensestCircles)
+    ->Name("RedrawMap/3000px_M5_whole_120_sets_every_km")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithPosterLabels)->Name("RedrawMap/600px_M4_10_labels_2400pt")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
@@ -229,6 +275,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
+                                                         {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
+                                                         {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},
                                                          {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
                                                          {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
@@ -237,7 +285,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);
       if (ia != times_.end() && ib != times_.end() && ib->second > 0)
-        std::printf("  %-22s / %-22s = %.2f\n", a, b, ia->second / ib->second);
+        std::printf("  %-44s / %-22s = %.2f\n", a, b, ia->second / ib->second);
     }
   }
 

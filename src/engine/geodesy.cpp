@@ -33,7 +33,7 @@ long double GreatCircleDistance(const SpherePoint& a, const SpherePoint& b) {
   const float h = static_cast<float>(chord * 0.5L);
   float angle = static_cast<float>(asinl(h));
   angle = static_cast<float>(2 * static_cast<long double>(angle));
-  return 6371 * static_cast<long double>(angle);
+  return kEarthRadiusKm * static_cast<long double>(angle);
 }
 
 long double LatitudeFactor(float latitude, float& km_per_degree) {

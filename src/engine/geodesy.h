@@ -8,6 +8,10 @@
 
 namespace kartix {
 
+inline constexpr long double kEarthRadiusKm = 6371;
+// The farthest a point can be from another: half the Earth's circumference.
+inline constexpr long double kFarthestKm = 3.14159265358979323846L * kEarthRadiusKm;
+
 // Great-circle distance in km on a sphere of radius 6371 km; angles in degrees.
 long double GreatCircleDistance(float lat1, float lon1, float lat2, float lon2);
 

@@ -140,44 +140,67 @@ int MapCanvas::TextWidth(std::string_view utf8) {
 
 void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   if (!face_) return;
+  const Rect clip{std::max(0, text_clip_.left), std::max(0, text_clip_.top), std::min(Width(), text_clip_.right),
+                  std::min(Height(), text_clip_.bottom)};
   const std::u32string text = DecodeUtf8(utf8);
   const LineMetrics m = face_->Metrics(font_points_);
   const int width = face_->Measure(font_points_, text);
-  // A text wholly off the raster draws nothing, wherever it lies.
+  // A text wholly outside the clip draws nothing, wherever it lies.
   const std::int64_t right = std::int64_t{x} + width, bottom = std::int64_t{y} + m.height;
-  if (x >= Width() || y >= Height() || right <= 0 || bottom <= 0) return;
+  if (x >= clip.right || y >= clip.bottom || right <= clip.left || bottom <= clip.top) return;
   if (brush_style_ == BrushStyle::kSolid)
-    FillRect({x, y, static_cast<int>(std::min<std::int64_t>(right, Width())),
-              static_cast<int>(std::min<std::int64_t>(bottom, Height()))});
+    FillRect({std::max(x, clip.left), std::max(y, clip.top), static_cast<int>(std::min<std::int64_t>(right, clip.right)),
+              static_cast<int>(std::min<std::int64_t>(bottom, clip.bottom))});
   const Pixel fg = ToPixel(font_colour_);
+  const bool large = font_points_ > TextFace::kLargestKeptPoints;
   std::int64_t pen_x = x;
   const std::int64_t baseline = std::int64_t{y} + m.ascent;
   for (char32_t ch : text) {
-    const Glyph& g = face_->GlyphFor(font_points_, ch);
-    for (int r = 0; r < g.rows; ++r) {
-      const std::int64_t py = baseline - g.top + r;
-      if (py < 0 || py >= Height()) continue;
-      Pixel* row = raster_.Row(static_cast<int>(py));
-      const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
-      for (int col = 0; col < g.width; ++col) {
-        const std::int64_t px = pen_x + g.left + col;
-        const unsigned a = cov[col];
-        if (a == 0 || px < 0 || px >= Width()) continue;
-        if (a == 255) {  // most of a large glyph: the font colour itself
-          row[px] = fg;
-          continue;
-        }
-        // Coverage blends the font colour over what lies beneath, channel by channel.
-        const Pixel bg = row[px];
-        Pixel out = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-          const unsigned f = (fg >> shift) & 0xFF, b = (bg >> shift) & 0xFF;
-          out |= ((f * a + b * (255 - a) + 127) / 255) << shift;
-        }
-        row[px] = out;
-      }
+    const Glyph* g = nullptr;
+    if (large) {
+      // Only the part of the glyph's bitmap that meets the clip.
+      const GlyphBox box = face_->BoxOf(font_points_, ch);
+      const std::int64_t gx = pen_x + box.left, gy = baseline - box.top;
+      const GlyphPart part{static_cast<int>(std::clamp<std::int64_t>(clip.left - gx, 0, box.width)),
+                           static_cast<int>(std::clamp<std::int64_t>(clip.top - gy, 0, box.rows)),
+                           static_cast<int>(std::clamp<std::int64_t>(clip.right - gx, 0, box.width)),
+                           static_cast<int>(std::clamp<std::int64_t>(clip.bottom - gy, 0, box.rows))};
+      if (part.x0 < part.x1 && part.y0 < part.y1) g = &face_->PartOf(font_points_, ch, part);
+      pen_x += box.advance;
+    } else {
+      g = &face_->GlyphFor(font_points_, ch);
+      pen_x += g->advance;
     }
-    pen_x += g.advance;
+    if (g) BlendGlyph(*g, pen_x - g->advance, baseline, fg, clip);
+  }
+}
+
+// Coverage blends the font colour over what lies beneath, channel by channel.
+void MapCanvas::BlendGlyph(const Glyph& g, std::int64_t pen_x, std::int64_t baseline, Pixel fg, Rect clip) {
+  const std::int64_t gx = pen_x + g.left, gy = baseline - g.top;
+  const int c0 = static_cast<int>(std::clamp<std::int64_t>(clip.left - gx, 0, g.width));
+  const int c1 = static_cast<int>(std::clamp<std::int64_t>(clip.right - gx, 0, g.width));
+  const int r0 = static_cast<int>(std::clamp<std::int64_t>(clip.top - gy, 0, g.rows));
+  const int r1 = static_cast<int>(std::clamp<std::int64_t>(clip.bottom - gy, 0, g.rows));
+  for (int r = r0; r < r1; ++r) {
+    Pixel* row = raster_.Row(static_cast<int>(gy + r));
+    const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
+    for (int col = c0; col < c1; ++col) {
+      const unsigned a = cov[col];
+      if (a == 0) continue;
+      Pixel& px = row[gx + col];
+      if (a == 255) {  // most of a large glyph: the font colour itself
+        px = fg;
+        continue;
+      }
+      const Pixel bg = px;
+      Pixel out = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned f = (fg >> shift) & 0xFF, b = (bg >> shift) & 0xFF;
+        out |= ((f * a + b * (255 - a) + 127) / 255) << shift;
+      }
+      px = out;
+    }
   }
 }
 

@@ -72,6 +72,10 @@ class MapCanvas {
   // Outline on the rectangle's border pixels, the inside filled with the brush.
   void Rectangle(Rect r);
   void TextOut(int x, int y, std::string_view utf8);
+  // Text is drawn only inside this rectangle of the raster (the picture):
+  // nothing reads text pixels beyond it, and a poster-sized label costs
+  // only what shows.
+  void SetTextClip(Rect r) { text_clip_ = r; }
   // Width in pixels of the text in the current font.
   int TextWidth(std::string_view utf8);
   Colour GetPixel(int x, int y) const;
@@ -83,6 +87,7 @@ class MapCanvas {
   // One pen line; `pattern` counts pixels along the current polyline.
   void PenLine(PixelPoint a, PixelPoint b, long long& pattern);
   void WideLine(PixelPoint a, PixelPoint b);
+  void BlendGlyph(const Glyph& g, std::int64_t pen_x, std::int64_t baseline, Pixel fg, Rect clip);
 
   Raster raster_;
   TextFace* face_ = nullptr;
@@ -94,6 +99,7 @@ class MapCanvas {
   PixelPoint position_;
   long long pattern_ = 0;
   PolygonScanner scanner_;
+  Rect text_clip_{0, 0, 1 << 30, 1 << 30};
 };
 
 }  // namespace kartix

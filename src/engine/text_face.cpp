@@ -3,11 +3,14 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <list>
 #include <mutex>
+#include <tuple>
 
 namespace kartix {
 
@@ -22,7 +25,13 @@ struct TextFace::Impl {
   int current_points = 0;
   std::map<std::pair<int, char32_t>, Glyph> glyphs;
   std::map<int, LineMetrics> metrics;
-  Glyph large;  // the last glyph of a size too large to keep
+  std::map<std::pair<int, char32_t>, GlyphBox> boxes;
+  // Parts of large glyphs, the most recently used first, within a budget.
+  using PartKey = std::tuple<int, char32_t, GlyphPart>;
+  std::list<std::pair<PartKey, Glyph>> parts;
+  std::map<PartKey, std::list<std::pair<PartKey, Glyph>>::iterator> part_index;
+  std::size_t part_bytes = 0;
+  Glyph transient;  // a part too large to keep
 
   ~Impl() {
     if (face) FT_Done_Face(face);
@@ -108,6 +117,10 @@ const Glyph& TextFace::GlyphFor(int points, char32_t c) {
   impl_->SetSize(points);
   Glyph g;
   FT_Face face = impl_->face;
+  if (points > kLargestKeptPoints) {
+    const GlyphBox box = BoxOf(points, c);
+    return PartOf(points, c, {0, 0, box.width, box.rows});
+  }
   if (FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) {
     const FT_Bitmap& bm = face->glyph->bitmap;
     g.left = face->glyph->bitmap_left;
@@ -119,18 +132,102 @@ const Glyph& TextFace::GlyphFor(int points, char32_t c) {
     for (int r = 0; g.width > 0 && r < g.rows; ++r)
       std::memcpy(g.coverage.data() + static_cast<std::size_t>(r) * g.width, bm.buffer + r * bm.pitch, g.width);
   }
-  // A glyph of a poster-sized label takes megabytes: it is drawn and let go.
-  if (points > kLargestKeptPoints) return impl_->large = std::move(g);
   return impl_->glyphs[key] = std::move(g);
 }
 
-int TextFace::Advance(int points, char32_t c) {
-  auto it = impl_->glyphs.find(std::make_pair(points, c));
-  if (it != impl_->glyphs.end()) return it->second.advance;
-  if (points <= kLargestKeptPoints) return GlyphFor(points, c).advance;
+// Loading an outline glyph sets the bitmap's size and place as rendering
+// would make them, without rendering it.
+GlyphBox TextFace::BoxOf(int points, char32_t c) {
+  const auto key = std::make_pair(points, c);
+  if (auto it = impl_->boxes.find(key); it != impl_->boxes.end()) return it->second;
   impl_->SetSize(points);
-  if (FT_Load_Char(impl_->face, c, FT_LOAD_DEFAULT) != 0) return 0;
-  return static_cast<int>((impl_->face->glyph->advance.x + 32) >> 6);
+  GlyphBox box;
+  FT_Face face = impl_->face;
+  if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) {
+    box.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    if (face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+      box.left = face->glyph->bitmap_left;
+      box.top = face->glyph->bitmap_top;
+      box.width = static_cast<int>(face->glyph->bitmap.width);
+      box.rows = static_cast<int>(face->glyph->bitmap.rows);
+    }
+  }
+  return impl_->boxes[key] = box;
+}
+
+namespace {
+
+// The rasterizer's spans for a part of the bitmap, written into its rows.
+struct PartTarget {
+  Glyph* glyph;
+  GlyphPart part;
+  int rows;  // of the whole bitmap: the rasterizer counts rows from its bottom
+};
+
+void WriteSpans(int y, int count, const FT_Span* spans, void* user) {
+  const auto* t = static_cast<const PartTarget*>(user);
+  const int row = t->rows - 1 - y - t->part.y0;
+  if (row < 0 || row >= t->glyph->rows) return;
+  unsigned char* out = t->glyph->coverage.data() + static_cast<std::size_t>(row) * t->glyph->width;
+  for (int i = 0; i < count; ++i) {
+    const int from = std::max<int>(spans[i].x, t->part.x0), to = std::min<int>(spans[i].x + spans[i].len, t->part.x1);
+    for (int x = from; x < to; ++x) out[x - t->part.x0] = spans[i].coverage;
+  }
+}
+
+}  // namespace
+
+const Glyph& TextFace::PartOf(int points, char32_t c, GlyphPart part) {
+  Impl& impl = *impl_;
+  const Impl::PartKey key{points, c, part};
+  if (auto it = impl.part_index.find(key); it != impl.part_index.end()) {
+    impl.parts.splice(impl.parts.begin(), impl.parts, it->second);
+    return it->second->second;
+  }
+  const GlyphBox box = BoxOf(points, c);
+  Glyph g;
+  g.left = box.left + part.x0;
+  g.top = box.top - part.y0;
+  g.width = std::max(0, part.x1 - part.x0);
+  g.rows = std::max(0, part.y1 - part.y0);
+  g.advance = box.advance;
+  g.coverage.assign(static_cast<std::size_t>(g.width) * g.rows, 0);
+  impl.SetSize(points);
+  FT_Face face = impl.face;
+  if (g.width > 0 && g.rows > 0 && FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0 &&
+      face->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+    // The outline moved as rendering moves it onto its bitmap, then only
+    // the part's cells swept.
+    FT_Outline* outline = &face->glyph->outline;
+    FT_Outline_Translate(outline, -static_cast<FT_Pos>(box.left) * 64,
+                         -static_cast<FT_Pos>(box.top - box.rows) * 64);
+    PartTarget target{&g, part, box.rows};
+    FT_Raster_Params params{};
+    params.source = outline;
+    params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
+    params.gray_spans = WriteSpans;
+    params.user = &target;
+    params.clip_box = {part.x0, box.rows - part.y1, part.x1, box.rows - part.y0};
+    FT_Outline_Render(impl.library, outline, &params);
+  }
+  // One part over the budget is drawn and let go; the others stay while
+  // there is room, the least recently used leaving first.
+  const std::size_t bytes = g.coverage.size();
+  if (bytes > kKeptPartBytes) return impl.transient = std::move(g);
+  while (impl.part_bytes + bytes > kKeptPartBytes && !impl.parts.empty()) {
+    impl.part_bytes -= impl.parts.back().second.coverage.size();
+    impl.part_index.erase(impl.parts.back().first);
+    impl.parts.pop_back();
+  }
+  impl.parts.emplace_front(key, std::move(g));
+  impl.part_index[key] = impl.parts.begin();
+  impl.part_bytes += bytes;
+  return impl.parts.front().second;
+}
+
+int TextFace::Advance(int points, char32_t c) {
+  if (points > kLargestKeptPoints) return BoxOf(points, c).advance;
+  return GlyphFor(points, c).advance;
 }
 
 int TextFace::Measure(int points, std::u32string_view text) {

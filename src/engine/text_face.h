@@ -3,6 +3,8 @@
 // headless and on screen.
 #pragma once
 
+#include <compare>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +18,17 @@ struct Glyph {
   int width = 0, rows = 0;
   int advance = 0;         // whole pixels
   std::vector<unsigned char> coverage;  // rows x width, 0..255
+};
+
+// Where a glyph's bitmap lies from the pen position, and its advance.
+struct GlyphBox {
+  int left = 0, top = 0, width = 0, rows = 0, advance = 0;
+};
+
+// Part of a glyph's bitmap: columns [x0, x1) and rows [y0, y1).
+struct GlyphPart {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  friend auto operator<=>(const GlyphPart&, const GlyphPart&) = default;
 };
 
 struct LineMetrics {
@@ -38,10 +51,17 @@ class TextFace {
 
   const std::string& File() const { return file_; }
   LineMetrics Metrics(int points);
-  // The glyph, valid until the next call; glyphs of kLargestKeptPoints and
-  // below are kept for the next redraw.
+  // The glyph, kept for the next redraw; for sizes up to kLargestKeptPoints.
   const Glyph& GlyphFor(int points, char32_t c);
   static constexpr int kLargestKeptPoints = 200;
+  // Larger glyphs are rendered only where they meet the picture: a glyph
+  // of a poster-sized label is megabytes, of which the picture shows a part.
+  GlyphBox BoxOf(int points, char32_t c);
+  // The part's coverage, placed (left, top) as the whole glyph would place
+  // it. Parts are kept for the next redraws within kKeptPartBytes; the
+  // reference is valid until the next call.
+  const Glyph& PartOf(int points, char32_t c, GlyphPart part);
+  static constexpr std::size_t kKeptPartBytes = 64u << 20;
   // Its advance in whole pixels.
   int Advance(int points, char32_t c);
   // Advance width of the text in pixels.

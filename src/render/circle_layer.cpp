@@ -92,7 +92,9 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
     float r = 0;
     while (true) {
       r += static_cast<float>(set.interval_km);
-      if (r <= 0 || static_cast<long double>(r) * kMapUnitsPerKmGuess > kLargestGuess) break;
+      // No point is farther than half the Earth's circumference: a ring
+      // beyond it does not exist.
+      if (r <= 0 || r > kFarthestKm || static_cast<long double>(r) * kMapUnitsPerKmGuess > kLargestGuess) break;
       const Ring ring = RingAround(set, r, mapping, frame);
       const PixelPoint east = ring.vertices.front();
       if (set.show_distance) {

@@ -76,6 +76,8 @@ class Redraw {
   // Water over the whole raster, also beyond the picture. The marks drawn
   // between redraws (crosshair, rubber band, range square) go with it.
   void Background() {
+    const PictureSize& f = in_.frame;
+    canvas_.SetTextClip({f.left, f.top, f.left + f.width, f.top + f.height});
     canvas_.SetPenMode(PenMode::kCopy);
     canvas_.SetBrushColour(options_.water);
     canvas_.FillRect({0, 0, canvas_.Width(), canvas_.Height()});
