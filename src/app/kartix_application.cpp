@@ -80,11 +80,11 @@ bool KartixApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc&) {
-    dialogs_->Refuse("メモリが足りないため，この操作を続けられませんでした．", "白地図 Kartix");
+    dialogs_->Refuse("メモリが足りないため，この操作を続けられませんでした．", kartix::kProgramCaption);
   } catch (const std::exception& e) {
-    dialogs_->Refuse(e.what(), "白地図 Kartix");
+    dialogs_->Refuse(e.what(), kartix::kProgramCaption);
   } catch (...) {
-    dialogs_->Refuse("予期しないエラーが発生しました", "白地図 Kartix");
+    dialogs_->Refuse("予期しないエラーが発生しました", kartix::kProgramCaption);
   }
   return false;
 }

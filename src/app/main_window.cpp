@@ -74,17 +74,17 @@ MainWindow::Start MainWindow::start(int magnification_item, const std::filesyste
   std::string error;
   auto face = kartix::TextFace::OpenMapFace(error);
   if (!face) {
-    ports_->dialogs.Refuse(error, "白地図 Kartix");
+    ports_->dialogs.Refuse(error, kartix::kProgramCaption);
     return Start::kCannotRun;
   }
   const kartix::StartResult started =
       kartix::StartRun(session_, magnification_item, data_folder, std::move(face), ports_->progress);
   if (started.no_memory) {
-    ports_->dialogs.Refuse(started.fatal, "白地図 Kartix");
+    ports_->dialogs.Refuse(started.fatal, kartix::kProgramCaption);
     return Start::kChooseAgain;
   }
   if (!started.Started()) {
-    ports_->dialogs.Refuse("地図データを読み込めないため，終了します．\n\n" + started.fatal, "白地図 Kartix");
+    ports_->dialogs.Refuse("地図データを読み込めないため，終了します．\n\n" + started.fatal, kartix::kProgramCaption);
     return Start::kCannotRun;
   }
   mapSizeBox->setToolTip(QString::fromStdString(session_.controls.size_hint));
@@ -95,7 +95,7 @@ MainWindow::Start MainWindow::start(int magnification_item, const std::filesyste
   show();
   refresh();
   // Map data cut short: said once; the map draws what could be read.
-  if (!started.damaged.empty()) ports_->dialogs.Refuse(started.damaged, "白地図 Kartix");
+  if (!started.damaged.empty()) ports_->dialogs.Refuse(started.damaged, kartix::kProgramCaption);
   return Start::kShown;
 }
 
@@ -286,5 +286,5 @@ void MainWindow::tellLabelFault() {
   if (!session_.label_fault) return;
   const std::string message = session_.label_fault->Message();
   session_.label_fault.reset();
-  ports_->dialogs.Refuse(message, "白地図 Kartix");
+  ports_->dialogs.Refuse(message, kartix::kProgramCaption);
 }

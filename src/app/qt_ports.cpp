@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "app/progress_window.h"
+#include "app/widgets.h"
 
 namespace kartix {
 
@@ -62,10 +63,9 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
 
 std::optional<Colour> QtUserDialogs::ChooseColour(Colour start) {
   ShowStateFirst();
-  const QColor initial(start & 0xFF, (start >> 8) & 0xFF, (start >> 16) & 0xFF);
-  const QColor chosen = QColorDialog::getColor(initial, Owner());
+  const QColor chosen = QColorDialog::getColor(widgets::ToQColor(start), Owner());
   if (!chosen.isValid()) return std::nullopt;
-  return static_cast<Colour>(chosen.red() | chosen.green() << 8 | chosen.blue() << 16);
+  return widgets::FromQColor(chosen);
 }
 
 namespace {

@@ -52,14 +52,12 @@ class MapCanvas {
     brush_style_ = BrushStyle::kSolid;
   }
   void SetBrushStyle(BrushStyle s) { brush_style_ = s; }
-  Colour BrushColour() const { return brush_colour_; }
   BrushStyle BrushStyleNow() const { return brush_style_; }
   void SetFontColour(Colour c) { font_colour_ = c; }
   // Text taller than the largest raster shows nothing more: sizes are held
   // to 1..kLargestText points (a 3200-pixel cell).
   static constexpr int kLargestText = 2400;
   void SetFontSize(int points) { font_points_ = points < 1 ? 1 : points > kLargestText ? kLargestText : points; }
-  Colour FontColour() const { return font_colour_; }
   int FontSize() const { return font_points_; }
   PixelPoint Position() const { return position_; }
 

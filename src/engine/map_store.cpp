@@ -1,14 +1,6 @@
 #include "engine/map_store.h"
 
-#include <algorithm>
-
 namespace kartix {
-
-std::size_t PolygonTable::LargestPolygon() const {
-  std::size_t largest = 0;
-  for (int i = 0; i < Count(); ++i) largest = std::max(largest, Polygon(i).size());
-  return largest;
-}
 
 std::span<MapPoint> PolygonTable::Append(std::size_t n) {
   starts_.push_back(points_.size());

@@ -30,7 +30,6 @@ class PolygonTable {
     return {points_.data() + begin, end - begin};
   }
   std::size_t TotalPoints() const { return points_.size(); }
-  std::size_t LargestPolygon() const;
 
   // Appends a polygon of n points, all (0, 0), and returns them to be filled.
   std::span<MapPoint> Append(std::size_t n);

@@ -34,6 +34,10 @@ inline void SetRange(ViewWindow& v, Range r) {
   v.width = v.height = r.width;
 }
 
+// The side of the picture at size factor 1 and no reduction, in pixels; the
+// raster is this times M square.
+inline constexpr int kBaseSide = 600;
+
 // The picture's size: side = trunc(600 x scale) with scale = n / d.
 struct PictureSize {
   int max_magnification = 4;  // M, 2..5: the raster is 600 x M pixels square
@@ -42,13 +46,13 @@ struct PictureSize {
   float scale = 1.0f;         // PictureScale
   float previous_scale = 1.0f;  // PictureScale before the last size change
   // The pixel frame: the picture at the top left of the raster.
-  int left = 0, top = 0, width = 600, height = 600;
+  int left = 0, top = 0, width = kBaseSide, height = kBaseSide;
 };
 
 // Long double to int32, truncating toward zero and saturating far outside.
 std::int32_t TruncToInt(long double v);
 
-// MapToPixel and PixelToMap for one view and picture size.
+// The conversions between map units and pixels for one view and picture size.
 class PixelMapping {
  public:
   PixelMapping(const ViewWindow& view, const PictureSize& size);
@@ -91,12 +95,5 @@ class PixelMapping {
   double kx_d_, ky_d_, factor_d_, left_d_, bottom_d_;
   std::int64_t west_, south_;
 };
-
-inline PixelPoint MapToPixel(const ViewWindow& v, const PictureSize& s, MapPoint p) {
-  return PixelMapping(v, s).ToPixel(p);
-}
-inline MapPoint PixelToMap(const ViewWindow& v, const PictureSize& s, int px, int py) {
-  return PixelMapping(v, s).ToMap(px, py);
-}
 
 }  // namespace kartix

@@ -10,7 +10,7 @@ namespace kartix {
 
 namespace {
 
-int TileSide(const Session& s) { return 600 / s.size.reduction; }
+int TileSide(const Session& s) { return kBaseSide / s.size.reduction; }
 
 ImageView Picture(const Session& s) { return ViewOf(s.canvas.Pixels(), s.size.width, s.size.height); }
 

@@ -16,7 +16,7 @@ std::optional<int> IntervalKm(const Session& s, int item, UserDialogs& dialogs) 
   if (item != kCustomIntervalItem) return kCircleIntervals[item];
   const std::optional<std::int32_t> km = WholeInteger(w.custom_interval);
   if (!km) {
-    dialogs.Refuse("'" + w.custom_interval + "' は整数ではありません", "白地図 Kartix");
+    dialogs.Refuse("'" + w.custom_interval + "' は整数ではありません", kProgramCaption);
     return std::nullopt;
   }
   // 0 km would draw every ring on the centre; a negative radius none.

@@ -12,6 +12,9 @@
 
 namespace kartix {
 
+// The caption of the messages that belong to no one window.
+inline constexpr const char* kProgramCaption = "白地図 Kartix";
+
 enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
 enum class Answer { kOk, kCancel, kYes, kNo };
 enum class Icon { kQuestion, kExclamation, kInformation };

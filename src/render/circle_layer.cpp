@@ -15,8 +15,6 @@ namespace {
 constexpr int kDirections = 200;
 // The first guess of a radius in map units per km, the same along x and y.
 constexpr int kMapUnitsPerKmGuess = 1200;
-// Rings stop before their first guess leaves the map units' range.
-constexpr long double kLargestGuess = 1e9L;
 // The distance texts: 9 points at the 600-pixel picture, growing with it as
 // the map's other texts do, never below 8.
 constexpr int kTextPoints = 9;
@@ -94,7 +92,7 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
       r += static_cast<float>(set.interval_km);
       // No point is farther than half the Earth's circumference: a ring
       // beyond it does not exist.
-      if (r <= 0 || r > kFarthestKm || static_cast<long double>(r) * kMapUnitsPerKmGuess > kLargestGuess) break;
+      if (r <= 0 || r > kFarthestKm) break;
       const Ring ring = RingAround(set, r, mapping, frame);
       const PixelPoint east = ring.vertices.front();
       if (set.show_distance) {

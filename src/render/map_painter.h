@@ -21,7 +21,6 @@ class MapPainter {
       : canvas_(canvas), mapping_(mapping), points_(points) {}
 
   MapCanvas& Canvas() { return canvas_; }
-  const PixelMapping& Mapping() const { return mapping_; }
 
   // A closed polygon, filled with the brush and outlined with the pen.
   void Polygon(std::span<const MapPoint> points);

@@ -9,16 +9,16 @@ int SizeFactorOfItem(int item, int max_magnification) {
 }
 
 std::array<std::string, 3> MapSizeItemTexts(int max_magnification, int reduction) {
-  if (reduction == 1) return {" 600", "1200", std::to_string(600 * max_magnification)};
-  return {std::to_string(600 / reduction), std::to_string(1200 / reduction),
-          std::to_string(600 * max_magnification / reduction)};
+  if (reduction == 1) return {" 600", "1200", std::to_string(kBaseSide * max_magnification)};
+  return {std::to_string(kBaseSide / reduction), std::to_string(2 * kBaseSide / reduction),
+          std::to_string(kBaseSide * max_magnification / reduction)};
 }
 
 std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification) {
   for (int d : kReductions)
     for (int item = 0; item < 3; ++item) {
       const int n = SizeFactorOfItem(item, max_magnification);
-      if (600 / d * n == side) return SizeChoice{n, d};
+      if (kBaseSide / d * n == side) return SizeChoice{n, d};
     }
   return std::nullopt;
 }
@@ -28,7 +28,7 @@ void ApplyMapSize(Session& session, int size_factor, int reduction) {
   size.size_factor = size_factor;
   size.reduction = reduction;
   size.scale = static_cast<float>(size_factor) / static_cast<float>(reduction);
-  size.width = size.height = static_cast<int>(600 * static_cast<long double>(size.scale));
+  size.width = size.height = static_cast<int>(kBaseSide * static_cast<long double>(size.scale));
   // The ratio is held as a float, so that going back to an earlier size
   // gives back the bar's earlier position exactly (1 / 0.2 is 5).
   const float ratio = size.scale / size.previous_scale;

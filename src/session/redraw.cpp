@@ -10,7 +10,7 @@ namespace {
 // Every fifth redraw the thumbnail shows the whole picture shrunk to fit.
 void RenewThumbnail(Session& s) {
   if (++s.redraws.redraw_count % 5 != 0) return;
-  const int n = (600 / s.size.reduction) * s.size.size_factor;
+  const int n = (kBaseSide / s.size.reduction) * s.size.size_factor;
   CopyRect(s.thumbnail, {0, 0, kThumbnailSide, kThumbnailSide}, s.canvas.Pixels(), {0, 0, n, n});
   s.thumbnail_ready = true;
 }

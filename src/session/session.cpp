@@ -9,7 +9,7 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.face = std::move(face);
   s.size = PictureSize{};
   s.size.max_magnification = max_magnification;
-  const int side = 600 * max_magnification;
+  const int side = kBaseSide * max_magnification;
   s.options = DisplayOptions{};
   s.canvas = MapCanvas(side, side, s.face.get(), s.options.water);
   s.overlays = Overlays{};

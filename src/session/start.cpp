@@ -24,7 +24,7 @@ StartResult StartRun(Session& session, int magnification_item, const std::filesy
   } catch (const std::bad_alloc&) {
     session.canvas = MapCanvas();
     result.no_memory = true;
-    result.fatal = "メモリが足りないため，" + std::to_string(600 * (magnification_item + 2)) +
+    result.fatal = "メモリが足りないため，" + std::to_string(kBaseSide * (magnification_item + 2)) +
                    " ピクセルの地図を用意できません．最大倍率を下げてください．";
     return result;
   }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "navigation/distance_tool.h"
+#include "navigation/range_selection.h"
+#include "overlays/circles.h"
 
 #include "session/redraw.h"
 #include "engine/test_face.h"
@@ -116,11 +118,44 @@ TEST_F(PointerTest, DoubleClickCentresOnTheDoubleClickedPoint) {
   EXPECT_FALSE(s_.pointer.distance_drag);
 }
 
-TEST(PointerTools, AreOfferedEveryEventInTheOneOrder) {
-  const PointerTool order[] = {PointerTool::kScaleBarGrab,   PointerTool::kCircleCentre, PointerTool::kLabelMove,
-                               PointerTool::kRangeSelection, PointerTool::kPaint,        PointerTool::kLabelPlacement,
-                               PointerTool::kCentreSetting,  PointerTool::kDistance};
-  for (std::size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(PointerTools()[i].tool, order[i]) << i;
+// Every tool armed at once, and a press on the scale bar again and again:
+// each press goes down the tools in the one order (scale-bar grab, circle
+// centre, label move, range selection, paint, label placement, centre
+// setting, distance) until one keeps it; that one is then put away.
+TEST_F(PointerTest, APressGoesDownTheToolsInTheOneOrder) {
+  s_.options.scale_bar = true;
+  RedrawMap(s_);
+  s_.overlays.labels.rows = {{"○", "3000000", "5000000", "名", "8"}};
+  StartCentrePicking(s_);
+  ArmRangeSelection(s_);
+  s_.paint.mode = true;
+  s_.label_window.placing = true;
+  ArmCentreSetting(s_);
+  const auto took = [&](auto&& press_effect) {
+    const std::size_t circles = s_.overlays.circles.sets.size(), paints = s_.overlays.paint.size(),
+                      labels = s_.overlays.labels.rows.size();
+    const std::string label_x = s_.overlays.labels.rows[0].x = "0";
+    const std::int32_t west = s_.view.west;
+    s_.label_window.moving = true;  // label move never keeps a press: armed for each
+    s_.label_window.row_to_move = 0;
+    // Inside the bar's box, wherever the last release put the bar.
+    const PixelPoint bar{s_.scale_bar.x + 10, s_.scale_bar.y - 14};
+    PointerPress(s_, ports_, bar.x, bar.y);
+    const std::string effects = std::string(s_.pointer.scale_bar_drag ? "grab " : "") +
+                                (s_.overlays.circles.sets.size() > circles ? "circle " : "") +
+                                (s_.overlays.labels.rows[0].x != label_x ? "move " : "") +
+                                (s_.range.dragging ? "range " : "") + (s_.overlays.paint.size() > paints ? "paint " : "") +
+                                (s_.overlays.labels.rows.size() > labels ? "place " : "") +
+                                (s_.view.west != west ? "centre " : "") + (s_.pointer.distance_drag ? "distance" : "");
+    PointerRelease(s_, ports_, bar.x, bar.y);
+    press_effect();
+    return effects;
+  };
+  EXPECT_EQ(took([&] { s_.circle_window.picking = false; }), "grab circle ");
+  EXPECT_EQ(took([&] { CancelRangeSelection(s_); }), "grab move range ");
+  EXPECT_EQ(took([&] { s_.paint.mode = false; }), "grab move paint ");
+  EXPECT_EQ(took([&] { s_.label_window.placing = false; }), "grab move place centre ");
+  EXPECT_EQ(took([] {}), "grab move distance");
 }
 
 }  // namespace

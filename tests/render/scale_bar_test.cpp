@@ -44,12 +44,14 @@ Drawn Draw(int view_width, float scale, int side) {
 TEST(ScaleBar, StandardRangeBarIsFiveSegmentsOf200Km) {
   ViewWindow v;
   InitialLatitudeFactor(v);
-  const float p = PixelsPer100Km(v, PictureSize{});
-  EXPECT_NEAR(p, 600.0 / 21 * 100 / v.km_per_degree, 0.001);
+  // 600 pixels for 21 degrees of longitude at the centre latitude the start
+  // takes, 36°40' N, where a degree is 2π × 6371 / 360 × cos 36.667° =
+  // 89.192 km: 32.034 pixels per 100 km.
+  EXPECT_NEAR(PixelsPer100Km(v, PictureSize{}), 32.034, 0.001);
   Drawn d = Draw(2100000, 1.0f, 600);
-  EXPECT_EQ(d.length, static_cast<int>(4 * 2.0L * p + 2.0L * p));
+  EXPECT_EQ(d.length, 320);  // 1000 km
   // Segments alternate black and white, 7 pixels high above the baseline.
-  const int seg = static_cast<int>(2.0L * p);
+  const int seg = 64;  // 200 km
   EXPECT_EQ(d.canvas.GetPixel(240 + seg / 2, 566), kBlack);
   EXPECT_EQ(d.canvas.GetPixel(240 + seg + seg / 2, 566), kWhite);
   EXPECT_EQ(d.canvas.GetPixel(240 + seg + seg / 2, 564), kWhite);

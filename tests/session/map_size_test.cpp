@@ -14,16 +14,24 @@ TEST(MapSize, ItemTextsUnderEachReduction) {
 }
 
 TEST(MapSize, SizeChoiceForEverySideOffered) {
-  for (int m = 2; m <= 5; ++m)
-    for (int d : kReductions)
-      for (int item = 0; item < 3; ++item) {
-        const int side = 600 / d * SizeFactorOfItem(item, m);
-        const auto c = SizeChoiceFor(side, m);
-        ASSERT_TRUE(c) << side;
-        EXPECT_EQ(600 / c->reduction * c->size_factor, side);
-      }
+  // Each side the three items offer, by M and reduction, and the size
+  // factor and reduction that make it (the smallest reduction first).
+  const struct {
+    int m, side, size_factor, reduction;
+  } cases[] = {
+      {2, 600, 1, 1},  {2, 1200, 2, 1}, {2, 300, 1, 2},  {2, 120, 1, 5},  {2, 240, 2, 5},
+      {3, 1800, 3, 1}, {3, 900, 3, 2},  {3, 360, 3, 5},  {4, 2400, 4, 1}, {4, 1200, 2, 1},
+      {4, 480, 4, 5},  {5, 3000, 5, 1}, {5, 1500, 5, 2}, {5, 600, 1, 1},  {5, 240, 2, 5},
+  };
+  for (const auto& c : cases) {
+    const auto choice = SizeChoiceFor(c.side, c.m);
+    ASSERT_TRUE(choice) << c.m << " " << c.side;
+    EXPECT_EQ(choice->size_factor, c.size_factor) << c.m << " " << c.side;
+    EXPECT_EQ(choice->reduction, c.reduction) << c.m << " " << c.side;
+  }
   EXPECT_FALSE(SizeChoiceFor(3000, 4));
   EXPECT_FALSE(SizeChoiceFor(601, 5));
+  EXPECT_FALSE(SizeChoiceFor(1800, 2));
 }
 
 TEST(MapSize, ScaleBarFollowsThePictureAndComesBackExactly) {
