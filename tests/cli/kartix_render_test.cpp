@@ -205,10 +205,10 @@ TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
   ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   state.startup_folder = dir_;
   kartix::ArmLabelPlacement(state);  // the third redraw
-  kartix::PlaceLabel(state, {300, 300});
+  kartix::PlaceLabel(state, ports.ports, {300, 300});
   kartix::SetLabelCell(state, 0, kartix::kLabelTextColumn, "長野　県庁");
   kartix::ArmLabelPlacement(state);  // the fourth
-  kartix::PlaceLabel(state, {380, 120});
+  kartix::PlaceLabel(state, ports.ports, {380, 120});
   kartix::SetLabelCell(state, 1, 4, "12");
   kartix::SetLabelFactor(state, 4);  // ×1.5, the fifth
   kartix::ShowLabels(state);         // the sixth
