@@ -34,7 +34,7 @@ using kartix::ColourGroup;
 using kartix::Option;
 
 MainWindow::MainWindow(kartix::Session& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), startup_folder_(std::filesystem::current_path()) {
+    : QMainWindow(parent), session_(session), startup_folder_(session.startup_folder) {
   setWindowTitle(identity::kMainWindowTitle);
   // No title-bar buttons: the program ends through its exit questions.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

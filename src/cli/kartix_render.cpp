@@ -14,6 +14,8 @@
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
+#include "output/atomic_file.h"
+#include "output/write_failure.h"
 #include "session/map_size.h"
 
 using namespace kartix;
@@ -56,6 +58,14 @@ class NoCursor : public BusyCursor {
 
 int Render(const RenderOptions& o) {
   std::string error;
+  // A picture that cannot be written is told before the work of drawing it,
+  // in the words its writing would use.
+  if (o.output) {
+    if (const std::string cause = AtomicFile::Check(*o.output); !cause.empty()) {
+      std::cerr << "kartix-render: " << WriteFailure(*o.output, cause) << "\n";
+      return kFailure;
+    }
+  }
   auto face = TextFace::OpenMapFace(error);
   if (!face) {
     std::cerr << "kartix-render: " << error << "\n";
@@ -79,11 +89,12 @@ int Render(const RenderOptions& o) {
   }
   state.options = o.display;
   state.overlays.highlights = o.highlights;
+  std::vector<std::size_t> label_lines;  // the file's line of each row
   if (o.label_file) {
     LabelOverlay& labels = state.overlays.labels;
     labels = o.labels;
     labels.shown = true;
-    if (error = ReadLabelFile(*o.label_file, labels.rows, false); !error.empty()) {
+    if (error = ReadLabelFile(*o.label_file, labels.rows, false, &label_lines); !error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";
       return kFailure;
     }
@@ -106,8 +117,10 @@ int Render(const RenderOptions& o) {
   // the window's redraw.
   auto label_fault = [&] {
     if (!state.label_fault) return false;
-    std::cerr << "kartix-render: " << o.label_file->string() << " (" << state.label_fault->row + 1
-              << " 行目): " << state.label_fault->Message() << "\n";
+    const std::size_t row = static_cast<std::size_t>(state.label_fault->row);
+    std::cerr << "kartix-render: " << o.label_file->string() << " ("
+              << (row < label_lines.size() ? label_lines[row] : row + 1) << " 行目): " << state.label_fault->Message()
+              << "\n";
     return true;
   };
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
@@ -153,6 +166,11 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::cout << kRenderUsage;
     return 0;
+  }
+  // Relative names (-o map.png, data/) mean nothing without a working folder.
+  if (WorkingFolder().empty()) {
+    std::cerr << "kartix-render: " << kNoWorkingFolder << "\n";
+    return kFailure;
   }
   try {
     return Render(*options);

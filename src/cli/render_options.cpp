@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/prefectures.h"
 #include "session/map_size.h"
@@ -39,7 +40,8 @@ const char* const kRenderUsage =
     "  --circle-interval KM      the rings' radius and spacing, default 100\n"
     "  --circle-width N          1..5, default 1   --circle-colour C   default 0x0000FF (red)\n"
     "  --concentric --no-circle-centre --no-circle-distance\n"
-    "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n";
+    "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n"
+    "Each option is given once, except --select and --circle; a FILE that starts with - is written ./-NAME.\n";
 
 namespace {
 
@@ -85,7 +87,9 @@ bool ParsePrefectures(const std::string& list, std::vector<int>& out) {
     const std::size_t comma = list.find(',', start);
     const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     long long index;
-    if (ParseInt(item, index) && index >= 0 && index < kPrefectureCount) chosen[index] = true;
+    // Digits only: "-0" or "+1" is no index.
+    const bool digits = !item.empty() && item.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && ParseInt(item, index) && index < kPrefectureCount) chosen[index] = true;
     else if (const auto named = PrefectureIndex(item)) chosen[*named] = true;
     else return false;
     if (comma == std::string::npos) break;
@@ -118,6 +122,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   std::optional<int> size;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
+  std::set<std::string> given;  // the options with a value seen so far
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -142,12 +147,18 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       error = "bad value for " + a + ": '" + v + "' (" + why + ")";
       return std::nullopt;
     };
+    // One value each: a second one would silently replace the first.
+    if (a != "--select" && a != "--circle" && !given.insert(a).second)
+      return bad(a + " was given before; each option is given once, except --select and --circle");
+    // "--paint -o map.png" lacks the paint file; it never names a file "-o".
+    const bool names_a_file = a == "-o" || a == "--paint" || a == "--labels" || a == "--data";
+    if (names_a_file && v.starts_with("-"))
+      return bad("a file name, not an option; write ./" + v + " for a file of that name");
     std::vector<long long> n;
     long long value;
     if (auto c = colours.find(a); c != colours.end()) {
       if (!ParseColour(v, *c->second)) return bad("a colour is 0xBBGGRR in hex");
     } else if (a == "-o") {
-      if (o.output) return bad("one output file only; -o was given before");
       const std::filesystem::path name = std::filesystem::path(v).filename();
       if (name.string().starts_with(".") && FormatFromExtension("x" + name.string()))
         return bad("the file needs a name before its extension");

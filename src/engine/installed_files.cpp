@@ -22,6 +22,12 @@ std::filesystem::path FindInstalledFile(const std::filesystem::path& relative) {
   return relative;
 }
 
+std::filesystem::path WorkingFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  return ec ? std::filesystem::path() : folder;
+}
+
 std::filesystem::path FindDataFolder() { return FindInstalledFile("data/islands.bin").parent_path(); }
 
 }  // namespace kartix

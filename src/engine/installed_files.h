@@ -15,4 +15,12 @@ std::filesystem::path FindInstalledFile(const std::filesystem::path& relative);
 // The map data folder: data/ that holds islands.bin, found as above.
 std::filesystem::path FindDataFolder();
 
+// The current folder, or an empty path when it has none: a program started
+// from a folder that was deleted meanwhile.
+std::filesystem::path WorkingFolder();
+
+// What a program says when it has no working folder.
+inline constexpr const char* kNoWorkingFolder =
+    "作業フォルダがありません（削除されたフォルダから起動されました．ほかのフォルダに移ってから起動してください）";
+
 }  // namespace kartix

@@ -57,8 +57,8 @@ PressResult PressLabelMove(Session& s, const Ports&, PixelPoint p) {
 }
 
 // A new label at the press; the press goes on.
-PressResult PressLabelPlacement(Session& s, const Ports&, PixelPoint p) {
-  if (s.label_window.placing) PlaceLabel(s, p);
+PressResult PressLabelPlacement(Session& s, const Ports& ports, PixelPoint p) {
+  if (s.label_window.placing) PlaceLabel(s, ports, p);
   return PressResult::kPass;
 }
 

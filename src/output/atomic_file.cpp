@@ -16,9 +16,9 @@ namespace kartix {
 
 namespace {
 
-// The temporary files being written, so that an interrupt (SIGINT, SIGTERM)
-// removes them before the program ends: nothing is left behind. The handler
-// only calls unlink, which a signal handler may.
+// The temporary files being written, so that an interrupt or an ending
+// signal removes them before the program ends: nothing is left behind. The
+// handler only calls unlink, which a signal handler may.
 constexpr std::size_t kPendingSlots = 8;
 constexpr std::size_t kPathBytes = 4096;
 std::array<std::array<char, kPathBytes>, kPendingSlots> g_pending{};
@@ -33,7 +33,8 @@ extern "C" void RemovePendingAndEnd(int signal_number) {
 
 void InstallInterruptCleanup() {
   static const bool installed = [] {
-    for (int s : {SIGINT, SIGTERM}) {
+    // SIGXFSZ: the file grew past the size limit (ulimit -f) while written.
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ}) {
       struct sigaction action {};
       if (::sigaction(s, nullptr, &action) == 0 && action.sa_handler != SIG_DFL) continue;  // someone else's
       action = {};
@@ -60,6 +61,45 @@ void Forget(int slot) {
   if (slot >= 0) g_in_use[slot].store(false);
 }
 
+// Whether the kernel would follow this link for this caller with
+// fs.protected_symlinks on (which not every system turns on): in a sticky
+// folder that everyone may write, such as /tmp, only the caller's own links
+// and those of the folder's owner. A link another user planted there must
+// not make root replace a file of root's.
+bool MayFollow(const struct stat& link, const struct stat& folder) {
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The kernel's own limit of links followed in one name.
+constexpr int kMostLinks = 40;
+
+// The file a write to `path` lands in: links followed one by one, each as
+// the kernel would. "" with the path and whether it exists (with its
+// status), or the cause of the refusal.
+std::string FollowLinks(std::filesystem::path& path, struct stat& st, bool& exists) {
+  for (int links = 0;; ++links) {
+    if (::lstat(path.c_str(), &st) != 0) {
+      exists = false;
+      // No such file: a new one, or a folder that is missing (told when
+      // the temporary file cannot be made there).
+      return errno == ENOENT ? "" : FailureCause(errno);
+    }
+    exists = true;
+    if (!S_ISLNK(st.st_mode)) return {};
+    if (links == kMostLinks) return FailureCause(ELOOP);
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    struct stat folder_status {};
+    if (::stat(folder.c_str(), &folder_status) != 0) return FailureCause(errno);
+    if (!MayFollow(st, folder_status)) return "ほかのユーザーが共有フォルダに置いたリンクです";
+    std::error_code ec;
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) return FailureCause(ec.value());
+    path = to.is_absolute() ? to : folder / to;
+  }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
@@ -71,36 +111,36 @@ AtomicFile::~AtomicFile() {
 }
 
 bool AtomicFile::Open(std::string& error) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  // A symbolic link is followed: the file it names is the one replaced,
-  // and the link stays.
-  if (fs::is_symlink(fs::symlink_status(target_, ec))) {
-    const fs::path resolved = fs::weakly_canonical(target_, ec);
-    if (!ec) target_ = resolved;
-  }
-  if (fs::is_directory(target_, ec)) {
-    error = "同じ名前のフォルダがあります";
-    return false;
-  }
-  // An existing file keeps its permissions; one that may not be written is
-  // not replaced.
-  mode_t mode = 0;
   struct stat existing {};
-  const bool exists = ::stat(target_.c_str(), &existing) == 0;
+  bool exists = false;
+  error = FollowLinks(target_, existing, exists);
+  if (!error.empty()) return false;
+  mode_t mode = 0;
   if (exists) {
+    if (S_ISDIR(existing.st_mode)) {
+      error = "同じ名前のフォルダがあります";
+      return false;
+    }
+    // A FIFO or a device is never replaced by a regular file.
+    if (!S_ISREG(existing.st_mode)) {
+      error = "ふつうのファイルではありません";
+      return false;
+    }
+    // An existing file keeps its permissions; one that may not be written
+    // is not replaced.
     if (::access(target_.c_str(), W_OK) != 0 || (existing.st_mode & 0222) == 0) {
       error = "書き込みが禁止されたファイルです";
       return false;
     }
-    mode = existing.st_mode & 07777;
+    // Without set-user-ID and set-group-ID: a picture or a list is no program.
+    mode = existing.st_mode & 0777;
   } else {
     // mkstemp makes the file private; a new picture gets the usual permissions.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  fs::path dir = target_.parent_path();
+  std::filesystem::path dir = target_.parent_path();
   if (dir.empty()) dir = ".";
   // A short name, so that a target name near the longest allowed still works.
   std::string pattern = (dir / ".kartix-XXXXXX").string();
@@ -113,6 +153,11 @@ bool AtomicFile::Open(std::string& error) {
   temp_ = pattern;
   InstallInterruptCleanup();
   slot_ = Remember(temp_);
+  // The owner and group of the file replaced, as far as the caller may give
+  // them: root may; another user keeps at least the group when it is theirs.
+  if (exists && ::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+    [[maybe_unused]] const int group_kept = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+  }
   ::fchmod(fd, mode);
   stream_ = ::fdopen(fd, "wb");
   if (!stream_) {
@@ -146,7 +191,22 @@ bool AtomicFile::Commit(std::string& error) {
   committed_ = true;
   Forget(slot_);
   slot_ = -1;
+  // The new name lasts a power cut only once the folder is on the disk. A
+  // failure here is not told: the file is in place, whole, the old one gone.
+  std::filesystem::path dir = target_.parent_path();
+  if (dir.empty()) dir = ".";
+  if (const int dir_fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir_fd >= 0) {
+    ::fsync(dir_fd);
+    ::close(dir_fd);
+  }
   return true;
+}
+
+std::string AtomicFile::Check(const std::filesystem::path& target) {
+  AtomicFile probe(target);
+  std::string error;
+  probe.Open(error);
+  return error;
 }
 
 }  // namespace kartix

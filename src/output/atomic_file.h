@@ -1,8 +1,12 @@
 // A file written whole or not at all: the bytes go to a temporary file beside
 // the target, which replaces the target only once everything is written. A
-// link is followed to its file; an existing file keeps its permissions, and
-// one that may not be written is refused. An interrupted program leaves no
-// temporary file behind.
+// link is followed to its file, as the kernel would follow it (never a link
+// that another user put in a shared folder such as /tmp); a link to no file
+// stays and its target is made. An existing file keeps its permissions
+// (without set-user-ID and set-group-ID) and, where the caller may set them,
+// its owner and group; one that may not be written, or that is no regular
+// file, is refused. An interrupted or ended program (SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT, SIGXFSZ) leaves no temporary file behind.
 #pragma once
 
 #include <cstdio>
@@ -23,6 +27,10 @@ class AtomicFile {
   std::FILE* Stream() { return stream_; }
   // Flushes, closes and renames into place; on failure the target is untouched.
   bool Commit(std::string& error);
+
+  // Whether a file could be written there now, before the work of making
+  // its bytes: "" or the cause Open would give. Nothing is left behind.
+  static std::string Check(const std::filesystem::path& target);
 
  private:
   std::filesystem::path target_, temp_;

@@ -16,6 +16,7 @@ std::string FailureCause(int errno_value) {
     case ENOTDIR: return "保存先のフォルダがありません";
     case ENAMETOOLONG: return "ファイル名が長すぎます";
     case EISDIR: return "同じ名前のフォルダがあります";
+    case ELOOP: return "リンクが循環しています";
     default: return std::strerror(errno_value);
   }
 }

@@ -8,8 +8,8 @@
 namespace kartix {
 
 // The common causes in Japanese (no permission, read-only, no space, no such
-// folder, name too long, a folder of that name); the system's own text for
-// the rare rest.
+// folder, name too long, a folder of that name, a link loop); the system's
+// own text for the rare rest.
 std::string FailureCause(int errno_value);
 
 // The message for a picture file that could not be written.

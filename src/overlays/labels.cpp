@@ -23,9 +23,15 @@ void ArmLabelPlacement(Session& s) {
   RedrawMap(s);
 }
 
-void PlaceLabel(Session& s, PixelPoint p) {
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
+void PlaceLabel(Session& s, const Ports& ports, PixelPoint p) {
   std::vector<LabelRecord>& rows = s.overlays.labels.rows;
+  if (rows.size() >= kMaxLabels) {
+    s.label_window.placing = false;
+    ports.dialogs.Refuse("ラベルの数が多すぎます（" + std::to_string(kMaxLabels) + " 個までです）．これ以上追加できません．",
+                         "ラベル個数オーバー");
+    return;
+  }
+  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
   rows.push_back({"○", std::to_string(m.x), std::to_string(m.y), "ラベル記入", s.label_window.default_size});
   s.label_window.current_row = static_cast<int>(rows.size()) - 1;
   s.label_window.current_column = kLabelTextColumn;

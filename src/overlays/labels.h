@@ -11,8 +11,9 @@ namespace kartix {
 // 位置指定: the next press on the map places a label; labels are shown.
 void ArmLabelPlacement(Session& session);
 // The press: a new row at the pressed point, its text cell current for
-// typing. Not drawn until the next redraw (typically 表示).
-void PlaceLabel(Session& session, PixelPoint p);
+// typing. Not drawn until the next redraw (typically 表示). A full table
+// (kMaxLabels) takes no more: it says so.
+void PlaceLabel(Session& session, const Ports& ports, PixelPoint p);
 
 // このラベルを移動します: the next press moves the row there. A row that is
 // not a label is not moved.

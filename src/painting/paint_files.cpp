@@ -2,12 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "output/atomic_file.h"
 #include "output/write_failure.h"
 #include "text/integer_fields.h"
+#include "text/printable.h"
 #include "text/split_fields.h"
 #include "text/text_lines.h"
 
@@ -45,16 +44,17 @@ std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords
 }
 
 std::string ParsePaintText(std::string_view text, PaintRecords& records) {
+  // A file saved by an editor that marks UTF-8.
+  if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
   PaintRecords read;
-  int number = 0;
-  for (const std::string& line : TextLines(text)) {
-    ++number;
-    const std::vector<std::string> fields = SplitFields(line);
+  TextPieces pieces(text);
+  while (const std::optional<TextPiece> piece = pieces.Next()) {
+    const std::vector<std::string> fields = SplitFields(piece->text);
     if (fields.empty()) continue;
-    const std::string where = std::to_string(number) + " 行目";
+    const std::string where = std::to_string(piece->line) + " 行目";
     if (fields.size() < 3) return where + "に x，y，色の３つがありません";
     const std::optional<std::int32_t> colour = WholeInteger(fields[2]);
-    if (!colour) return where + "の色 '" + fields[2] + "' は整数ではありません";
+    if (!colour) return where + "の色 '" + Printable(fields[2]) + "' は整数ではありません";
     if (read.size() == kMaxPaintRecords) return "ペイントが " + std::to_string(kMaxPaintRecords) + " 個を超えています";
     read.push_back({LeadingDecimal(fields[0]), LeadingDecimal(fields[1]), static_cast<Colour>(*colour)});
   }

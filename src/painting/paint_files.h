@@ -15,9 +15,10 @@ namespace kartix {
 std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords& records);
 
 // Reads the records of a file: lines with or without padding, blanks or tabs
-// for commas, colours in hexadecimal (0x, x, $) or decimal. Blank lines are
-// skipped. Returns "" with the records, or the refusal naming the file and
-// the line (or the cause); the records are then untouched.
+// for commas, colours in hexadecimal (0x, x, $) or decimal, LF, CR LF or CR
+// line ends, a UTF-8 mark at the start skipped. Blank lines are skipped.
+// Returns "" with the records, or the refusal naming the file and its line
+// (or the cause); the records are then untouched.
 std::string ReadPaintFile(const std::filesystem::path& path, PaintRecords& records);
 
 // The same rules for the file's text: "" with the records, or the reason

@@ -8,6 +8,7 @@
 #include "engine/map_canvas.h"
 #include "engine/view_window.h"
 #include "render/label_overlay.h"
+#include "text/printable.h"
 
 namespace kartix {
 
@@ -16,7 +17,7 @@ namespace kartix {
 struct LabelFault {
   int row;
   std::string cell;
-  std::string Message() const { return "'" + cell + "' は整数ではありません"; }
+  std::string Message() const { return "'" + Printable(cell) + "' は整数ではありません"; }
   friend bool operator==(const LabelFault&, const LabelFault&) = default;
 };
 

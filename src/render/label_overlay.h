@@ -34,6 +34,13 @@ inline const std::string& LabelCell(const LabelRecord& r, int column) {
 }
 inline constexpr int kLabelColumns = 5;
 inline constexpr int kLabelTextColumn = 3;
+// The columns' captions in the label table.
+inline constexpr std::array<const char*, kLabelColumns> kLabelColumnNames = {"マーク", "経度座標", "緯度座標",
+                                                                            "ラベル", "サイズ"};
+
+// The most labels the table holds: the table window shows them all, a row
+// each, and stays quick to fill at this many.
+inline constexpr std::size_t kMaxLabels = 10000;
 
 // 文字サイズ's factors, held as the single-precision floats they are drawn with.
 inline constexpr std::array<float, 6> kLabelSizeFactors = {0.8f, 0.9f, 1.0f, 1.2f, 1.5f, 2.0f};

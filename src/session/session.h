@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/map_canvas.h"
+#include "engine/installed_files.h"
 #include "engine/map_store.h"
 #include "engine/text_face.h"
 #include "engine/view_window.h"
@@ -46,8 +47,9 @@ struct RedrawCounters {
 
 struct Session {
   // The folder that was current when the program started: the paint and
-  // label dialogs open in its Paint and Label folders.
-  std::filesystem::path startup_folder = std::filesystem::current_path();
+  // label dialogs open in its Paint and Label folders. Empty when there was
+  // none (the program refuses to start then).
+  std::filesystem::path startup_folder = WorkingFolder();
   std::unique_ptr<TextFace> face;
   MapStore store;
   ViewWindow view;

@@ -16,7 +16,8 @@ std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
 // and that character (in UTF-8) in `unencodable`.
 std::optional<std::string> Utf8ToShiftJis(std::string_view utf8, std::string& unencodable);
 
-// Whether the bytes are well-formed UTF-8.
+// Whether the bytes are well-formed UTF-8: no overlong forms, surrogates or
+// code points beyond U+10FFFF.
 bool IsUtf8(std::string_view bytes);
 
 // Whether the byte starts a two-byte character of code page 932.

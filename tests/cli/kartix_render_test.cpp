@@ -33,14 +33,20 @@ struct RunResult {
   std::string out;
 };
 
-RunResult Render(const std::string& args) {
-  const std::string command = std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA + " " + args + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
+// A shell command, with what it printed on either stream.
+RunResult RunShell(const std::string& command) {
+  FILE* p = popen((command + " 2>&1").c_str(), "r");
   std::string out;
   std::array<char, 4096> buf;
   while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
   const int status = pclose(p);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// kartix-render on the shipped map data, unless the arguments name their own.
+RunResult Render(const std::string& args) {
+  const std::string data = args.find("--data ") == std::string::npos ? std::string(" --data ") + KARTIX_DATA : "";
+  return RunShell(std::string(KARTIX_RENDER) + data + " " + args);
 }
 
 using KartixRenderTest = ScratchFolderTest;
@@ -85,38 +91,45 @@ TEST_F(KartixRenderTest, WritesEachFormatAtTheChosenSize) {
 }
 
 TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
+  const fs::path out = dir_ / "out.png", missing = dir_ / "missing" / "map.png", locked = dir_ / "locked.png";
+  Write("locked.png", "old");
+  fs::permissions(locked, fs::perms::owner_read);
+  const fs::path too_long = dir_ / (std::string(300, 'm') + ".png");
   const struct {
     std::string args;
     int status;
-    const char* mentions;
+    std::string mentions;
   } cases[] = {
-      {"--size 1234", 2, "1234"},
-      {"-o map.gif", 2, "map.gif"},
-      {"--nonsense", 2, "--nonsense"},
-      {"--select 1,2,3", 2, "--select"},
-      {"--select 1,2,3,x", 2, "--select"},
-      {"--data /no/such/folder", 1, "地図データのフォルダ /no/such/folder がありません"},
-      {"unexpected", 2, "unexpected argument: unexpected"},
-      {"-o " + (dir_ / ".png").string(), 2, "needs a name"},
-      {"-o " + (dir_ / "first.png").string(), 2, "one output file only"},
-      {"--range 10,319,9223372036854775807", 2, "--range"},
-      {"--range 4294967296,4294967296,9223372032559808512", 2, "--range"},
-      {"--data " + dir_.string(), 1, "islands.bin"},
+      // A usage error prints its message and the usage (every one of them:
+      // render_options_test).
+      {"--nonsense -o " + out.string(), 2, "--nonsense"},
+      {"--borders", 2, "usage: kartix-render"},
+      {"--data /no/such/folder -o " + out.string(), 1, "地図データのフォルダ /no/such/folder がありません"},
+      {"--data " + dir_.string() + " -o " + out.string(), 1, "islands.bin"},
+      // A picture that cannot be written is told first, before the map data
+      // is even looked for, in the words its writing would use.
+      {"--data /no/such/folder -o " + missing.string(), 1,
+       "ファイル " + missing.string() + " に保存できません（保存先のフォルダがありません）"},
+      {"--data /no/such/folder -o " + too_long.string(), 1, "に保存できません（ファイル名が長すぎます）"},
+      {"--data /no/such/folder -o " + locked.string(), 1, "に保存できません（書き込みが禁止されたファイルです）"},
   };
   for (const auto& c : cases) {
-    const fs::path out = dir_ / "out.png";
-    const RunResult r = Render(c.args + " -o " + out.string());
+    const RunResult r = Render(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << ": " << r.out;
     EXPECT_NE(r.out.find(c.mentions), std::string::npos) << r.out;
-    EXPECT_FALSE(fs::exists(out)) << c.args;
   }
-  const RunResult nothing = Render("--borders");
-  EXPECT_EQ(nothing.status, 2);
-  EXPECT_NE(nothing.out.find("nothing to do"), std::string::npos) << nothing.out;
-  // An output folder that does not exist: a data failure naming the file.
-  const RunResult r = Render("-o " + (dir_ / "missing" / "map.png").string());
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("map.png"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(Bytes(locked), "old");
+}
+
+// A start from a folder deleted meanwhile is told, not aborted on.
+TEST_F(KartixRenderTest, AStartFromADeletedFolderIsTold) {
+  const fs::path gone = dir_ / "gone";
+  fs::create_directory(gone);
+  const RunResult r = RunShell("cd " + gone.string() + " && rmdir " + gone.string() + " && " + KARTIX_RENDER +
+                          " --data " + KARTIX_DATA + " --readouts");
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("作業フォルダがありません"), std::string::npos) << r.out;
 }
 
 // The window's 保存 after start-up and three option clicks and a map size,
@@ -161,7 +174,6 @@ TEST_F(KartixRenderTest, HighlightsAsTheWindowDoes) {
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   ASSERT_EQ(window.size(), 600u * 600 * 3);
   EXPECT_TRUE(window == cli);
-  EXPECT_EQ(Render("--prefectures 大阪").status, 2);  // names as the map writes them
 }
 
 // A painting saved from the window, and kartix-render --paint of its file,
@@ -205,10 +217,10 @@ TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
   ASSERT_TRUE(kartix::StartRun(state, 2, KARTIX_DATA, kartix::TextFace::OpenMapFace(error), ports.progress).Started());
   state.startup_folder = dir_;
   kartix::ArmLabelPlacement(state);  // the third redraw
-  kartix::PlaceLabel(state, {300, 300});
+  kartix::PlaceLabel(state, ports.ports, {300, 300});
   kartix::SetLabelCell(state, 0, kartix::kLabelTextColumn, "長野　県庁");
   kartix::ArmLabelPlacement(state);  // the fourth
-  kartix::PlaceLabel(state, {380, 120});
+  kartix::PlaceLabel(state, ports.ports, {380, 120});
   kartix::SetLabelCell(state, 1, 4, "12");
   kartix::SetLabelFactor(state, 4);  // ×1.5, the fifth
   kartix::ShowLabels(state);         // the sixth
@@ -221,12 +233,13 @@ TEST_F(KartixRenderTest, LabelsAsTheWindowDoes) {
   int w = 0, h = 0;
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   EXPECT_TRUE(window == cli);
-  std::ofstream(dir_ / "bad.lbl", std::ios::binary) << "a,1,2,t,8\r\na,1,2,t,big\r\n";
+  // The first line is long enough to read as two rows; the message names
+  // the line of the file, with the escape sequence spelt out.
+  Write("bad.lbl", "a,1,2,t,8" + std::string(100, ' ') + "\r\na,1,2,t,big\x1b[2J\r\n");
   const RunResult bad = Render("--labels " + (dir_ / "bad.lbl").string() + " -o " + (dir_ / "bad.png").string());
   EXPECT_EQ(bad.status, 1);
-  EXPECT_NE(bad.out.find("bad.lbl (2 行目): 'big' は整数ではありません"), std::string::npos) << bad.out;
+  EXPECT_NE(bad.out.find("bad.lbl (2 行目): 'big\\x1b[2J' は整数ではありません"), std::string::npos) << bad.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
-  EXPECT_EQ(Render("--label-factor 1.1").status, 2);
 }
 
 // Concentric distance circles from the window and from kartix-render with
@@ -250,7 +263,6 @@ TEST_F(KartixRenderTest, CirclesAsTheWindowDoes) {
   int w = 0, h = 0;
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
   EXPECT_TRUE(window == cli);
-  EXPECT_EQ(Render("--circle 1,2 --circle-width 6").status, 2);
 }
 
 // A range selected in the window after start-up and kartix-render --select
@@ -279,15 +291,10 @@ TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
   GTEST_SKIP() << "under the sanitizers the address space cannot be limited";
 #endif
   const fs::path out = dir_ / "big.png";
-  const std::string command = "ulimit -v 40000; " + std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA +
-                              " --max-magnification 5 --size 3000 -o " + out.string() + " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  std::string said;
-  std::array<char, 512> buf;
-  while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) said.append(buf.data(), n);
-  const int status = pclose(p);
-  EXPECT_EQ(WEXITSTATUS(status), 1) << said;
-  EXPECT_NE(said.find("メモリが足りません"), std::string::npos) << said;
+  const RunResult r = RunShell("ulimit -v 40000; " + std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA +
+                          " --max-magnification 5 --size 3000 -o " + out.string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("メモリが足りません"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(out));
 }
 

@@ -49,32 +49,58 @@ TEST(RenderOptions, EveryOptionSetsItsField) {
   EXPECT_TRUE(o->readouts);
   EXPECT_EQ(Parse({"--range", "whole", "--readouts"})->range.width, kWholeArea.width);
   EXPECT_TRUE(Parse({"--scale-bar-at", "1,2", "--readouts"})->display.scale_bar);  // a place draws the bar
+  EXPECT_EQ(Parse({"--circle", "1,2", "--circle", "3,4", "--readouts"})->circle_centres.size(), 2u);
+  EXPECT_EQ(*Parse({"--paint", "./-o", "--readouts"})->paint_file, "./-o");  // a file whose name starts with -
+  EXPECT_EQ(Parse({"--prefectures", "長崎県,0,46", "--readouts"})->highlights.selection, (std::vector<int>{0, 42, 46}));
 }
 
+// Every refused command line, with what its message names. kartix-render
+// prints the message and its usage and exits with 2 (kartix_render_test).
 TEST(RenderOptions, UsageErrorsNameTheProblem) {
   const struct {
     std::vector<std::string> args;
     const char* mentions;
   } cases[] = {
-      {{"-o", "map.gif"}, "-o"},
+      {{"-o", "map.gif"}, "map.gif"},
       {{"-o"}, "-o"},
+      {{"-o", "out/.png"}, "needs a name"},
       {{"--size", "700"}, "700"},
+      {{"--size", "1234"}, "1234"},
       {{"--size", "3000"}, "3000"},  // needs --max-magnification 5
       {{"--max-magnification", "6"}, "max-magnification"},
       {{"--range", "1,2"}, "--range"},
       {{"--range", "1,2,0"}, "--range"},
       {{"--range", "2147483000,0,1000000"}, "--range"},
+      {{"--range", "10,319,9223372036854775807"}, "--range"},
+      {{"--range", "4294967296,4294967296,9223372032559808512"}, "--range"},
       {{"--water", "0x1000000"}, "--water"},
       {{"--water", "blue"}, "--water"},
       {{"--redraws", "0"}, "--redraws"},
       {{"--scale-bar-at", "1;2"}, "--scale-bar-at"},
+      {{"--select", "1,2,3"}, "--select"},
+      {{"--select", "1,2,3,x"}, "--select"},
+      {{"--prefectures", "大阪"}, "--prefectures"},  // names as the map writes them: 大阪府
+      {{"--prefectures", "-0"}, "--prefectures"},    // digits only
+      {{"--prefectures", "+1"}, "--prefectures"},
+      {{"--prefectures", "47"}, "--prefectures"},
+      {{"--label-factor", "1.1"}, "--label-factor"},
+      {{"--circle", "1,2", "--circle-width", "6"}, "--circle-width"},
       {{"--frobnicate"}, "--frobnicate"},
       {{"stray"}, "unexpected argument: stray"},
-      {{"-o", "out/.png"}, "needs a name"},
-      {{"-o", "a.png", "-o", "b.png"}, "one output file only"},
-      {{"--range", "10,319,9223372036854775807"}, "--range"},
-      {{"--range", "4294967296,4294967296,9223372032559808512"}, "--range"},
       {{"--borders"}, "nothing to do"},
+      // A file option followed by another option lacks its file.
+      {{"--paint", "-o", "x.png"}, "bad value for --paint: '-o' (a file name, not an option; write ./-o"},
+      {{"--labels", "--borders", "-o", "x.png"}, "bad value for --labels: '--borders'"},
+      {{"--data", "-o", "x.png"}, "bad value for --data: '-o'"},
+      {{"-o", "-map.png"}, "bad value for -o: '-map.png'"},
+      // Each option once (only --select and --circle add up): a second one
+      // never silently wins.
+      {{"-o", "a.png", "-o", "b.png"}, "-o was given before"},
+      {{"--paint", "a.pnt", "--paint", "b.pnt", "-o", "x.png"}, "--paint was given before"},
+      {{"--labels", "a.lbl", "--labels", "b.lbl", "-o", "x.png"}, "--labels was given before"},
+      {{"--data", "a", "--data", "b", "--readouts"}, "--data was given before"},
+      {{"--size", "600", "--size", "300", "--readouts"}, "--size was given before"},
+      {{"--water", "0xFF", "--water", "0xFF", "--readouts"}, "--water was given before"},
   };
   for (const auto& c : cases) {
     std::string error;

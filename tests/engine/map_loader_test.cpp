@@ -10,11 +10,13 @@
 
 #include <sys/stat.h>
 
+#include "scratch_folder.h"
+
 namespace kartix {
 namespace {
 
 // Little-endian bytes of 32-bit values.
-std::vector<unsigned char> Bytes(std::initializer_list<std::int32_t> values) {
+std::vector<unsigned char> Int32Bytes(std::initializer_list<std::int32_t> values) {
   std::vector<unsigned char> out;
   for (std::int32_t v : values)
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint32_t>(v) >> (8 * i) & 0xFF);
@@ -29,21 +31,21 @@ struct RecordCase {
 };
 
 TEST(ParsePolygonRecords, RecordsAndTheirFaults) {
-  auto trailing = Bytes({3, 1, 2, 3, 4, 5, 6});
+  auto trailing = Int32Bytes({3, 1, 2, 3, 4, 5, 6});
   trailing.insert(trailing.end(), {0xAA, 0xBB, 0xCC});
   const RecordCase cases[] = {
       {"empty file", {}, {}, false},
-      {"one triangle", Bytes({3, 1, 2, 3, 4, 5, 6}), {3}, false},
-      {"two records", Bytes({1, 9, 9, 2, 1, 1, 2, 2}), {1, 2}, false},
+      {"one triangle", Int32Bytes({3, 1, 2, 3, 4, 5, 6}), {3}, false},
+      {"two records", Int32Bytes({1, 9, 9, 2, 1, 1, 2, 2}), {1, 2}, false},
       // A file cut short is a failure; what came before the cut stays.
-      {"cut inside a record", Bytes({1, 9, 9, 10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {1}, true},
-      {"cut inside a point", Bytes({1, 9, 9, 2, 7, 8, 9}), {1}, true},
+      {"cut inside a record", Int32Bytes({1, 9, 9, 10, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}), {1}, true},
+      {"cut inside a point", Int32Bytes({1, 9, 9, 2, 7, 8, 9}), {1}, true},
       {"bytes after the last record", trailing, {3}, true},
-      {"a lone count", Bytes({4}), {}, true},
+      {"a lone count", Int32Bytes({4}), {}, true},
       {"two bytes", {0x01, 0x00}, {}, true},
-      {"count of zero", Bytes({1, 5, 5, 0, 1, 1}), {1}, true},
-      {"negative count", Bytes({-3, 1, 1}), {}, true},
-      {"count far beyond the file", Bytes({1, 5, 5, 0x7FFFFFFF, 1, 2}), {1}, true},
+      {"count of zero", Int32Bytes({1, 5, 5, 0, 1, 1}), {1}, true},
+      {"negative count", Int32Bytes({-3, 1, 1}), {}, true},
+      {"count far beyond the file", Int32Bytes({1, 5, 5, 0x7FFFFFFF, 1, 2}), {1}, true},
   };
   for (const RecordCase& c : cases) {
     PolygonTable table;
@@ -69,24 +71,15 @@ TEST(FitPrefectureList, CoversTheTableAndMarksTheRest) {
   EXPECT_EQ(FitPrefectureList(list, 5, 99), (std::vector<int>{4, 5, 6, 99, 99}));
 }
 
-class LoadMapStoreTest : public ::testing::Test {
+class LoadMapStoreTest : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kartix-loader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   void Write(std::string_view name, const std::vector<unsigned char>& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    ScratchFolderTest::Write(std::string(name), std::string(bytes.begin(), bytes.end()));
   }
-  std::filesystem::path dir_;
 };
 
 TEST_F(LoadMapStoreTest, ReadsEveryFileAndFitsThePrefectureLists) {
-  const auto triangle = Bytes({3, 0, 0, 10, 0, 0, 10});
+  const auto triangle = Int32Bytes({3, 0, 0, 10, 0, 0, 10});
   std::vector<unsigned char> many;
   for (int i = 0; i < 45; ++i) many.insert(many.end(), triangle.begin(), triangle.end());
   Write("islands.bin", many);
@@ -111,7 +104,7 @@ TEST_F(LoadMapStoreTest, ReadsEveryFileAndFitsThePrefectureLists) {
 }
 
 TEST_F(LoadMapStoreTest, NamesEachMissingOrBrokenFile) {
-  Write("islands.bin", Bytes({3, 0, 0, 10, 0, 0, 10, -1}));
+  Write("islands.bin", Int32Bytes({3, 0, 0, 10, 0, 0, 10, -1}));
   MapStore store;
   const LoadReport report = LoadMapStore(dir_, store);
   ASSERT_EQ(report.unreadable.size(), 7u);  // seven missing files
@@ -124,8 +117,8 @@ TEST_F(LoadMapStoreTest, NamesEachMissingOrBrokenFile) {
 
 TEST_F(LoadMapStoreTest, OnlyRegularFilesAreRead) {
   for (const char* name : {"prefec.bin", "sislands.bin", "hoppou.bin", "border.bin", "lake.bin", "others.bin"})
-    Write(name, Bytes({}));
-  Write("others.txt", {});
+    Write(name, Int32Bytes({}));
+  Write("others.txt", std::vector<unsigned char>{});
   ASSERT_EQ(::mkfifo((dir_ / "islands.bin").c_str(), 0600), 0);  // a pipe would wait forever
   std::filesystem::create_symlink("/dev/zero", dir_ / "lake.bin.zero");
   std::filesystem::remove(dir_ / "lake.bin");

@@ -7,6 +7,7 @@
 #include "navigation/pointer_dispatch.h"
 #include "overlays/label_display.h"
 #include "render/label_layer.h"
+#include "scratch_folder.h"
 #include "scripted_ports.h"
 #include "session/map_size.h"
 #include "session/redraw.h"
@@ -36,18 +37,17 @@ TEST(LabelPoints, SizeRules) {
   for (const auto& c : cases) EXPECT_EQ(LabelPoints(c.s, c.factor, c.fixed, c.scale), c.points) << c.s << " " << c.factor;
 }
 
-class LabelsTest : public ::testing::Test {
+class LabelsTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
+    ScratchFolderTest::SetUp();
     PrepareSession(s_, 2, OpenTestFace());
     s_.store = MapStore{};  // only water: the labels alone on it
     s_.options.data_credit = false;
-    s_.startup_folder = fs::temp_directory_path() / "kartix-labels-flow";
-    fs::remove_all(s_.startup_folder);
+    s_.startup_folder = dir_;
     ApplyMapSize(s_, 1, 1);
     RedrawMap(s_);
   }
-  void TearDown() override { fs::remove_all(s_.startup_folder); }
   LabelRecord At(PixelPoint p, const std::string& text, const std::string& size = "8") const {
     const MapPoint m = PixelMapping(s_.view, s_.size).ToMap(p.x, p.y);
     return {"○", std::to_string(m.x), std::to_string(m.y), text, size};
@@ -141,6 +141,20 @@ TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {
   EXPECT_EQ(s_.overlays.labels.rows[0].x, moved.x);
   EXPECT_EQ(s_.overlays.labels.rows[0].y, moved.y);
   EXPECT_EQ(s_.label_window.status, "移動しました");
+}
+
+TEST_F(LabelsTest, AFullTableTakesNoMoreLabels) {
+  s_.overlays.labels.rows.assign(kMaxLabels, At({100, 100}, "東京"));
+  ArmLabelPlacement(s_);
+  PointerPress(s_, ports_.ports, 200, 200);
+  EXPECT_EQ(s_.overlays.labels.rows.size(), kMaxLabels);
+  ASSERT_EQ(ports_.dialogs.asked.size(), 1u);
+  EXPECT_NE(ports_.dialogs.asked[0].find("10000 個まで"), std::string::npos) << ports_.dialogs.asked[0];
+  EXPECT_FALSE(s_.label_window.placing);
+  s_.overlays.labels.rows.pop_back();  // one fewer: the press places it
+  ArmLabelPlacement(s_);
+  PointerPress(s_, ports_.ports, 200, 200);
+  EXPECT_EQ(s_.overlays.labels.rows.size(), kMaxLabels);
 }
 
 TEST_F(LabelsTest, DeletingAsksWithTheTextAsItIs) {

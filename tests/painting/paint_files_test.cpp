@@ -28,6 +28,8 @@ TEST_F(PaintFilesTest, ReadsTheLineInEveryAcceptedSpelling) {
       "3970000 5355000 12641396\n",        // blanks for commas, colour in decimal
       "3970000\t5355000\t$C0E474",         // tabs, the $ prefix, no line end
       "\r\n3970000,5355000,X00C0E474\r\n\r\n",  // blank lines around it
+      "\xEF\xBB\xBF" "3970000,5355000,0x00c0e474\r\n",  // an editor's UTF-8 mark
+      "3970000,5355000,0x00c0e474\r",      // a lone CR for the line end
   };
   for (const char* text : spellings) {
     PaintRecords records{{1, 2, 3}};
@@ -54,8 +56,12 @@ TEST_F(PaintFilesTest, ABrokenFileIsRefusedAndTheRecordsStay) {
       {Write("short.pnt", "1,2,3\r\n1,2\r\n"), "2 行目"},
       {Write("colour.pnt", "1,2,3\r\n1,2,3\r\n4,5,red\r\n"), "3 行目の色 'red'"},
       {Write("many.pnt", lines), "1299"},
+      {Write("lone_cr.pnt", "1,2,3\r1,2,3\r1,2\r"), "3 行目"},
+      {Write("long.pnt", std::string(120, ' ') + "1,2,3\r\n1,2\r\n"), "2 行目"},  // the file's line, not the piece's
+      {Write("control.pnt", "1,2,\x1b[2J\r\n"), "'\\x1b[2J'"},  // no escape sequence reaches the terminal
       {dir_ / "missing.pnt", "missing.pnt"},
       {dir_, "ふつうのファイルではありません"},
+      {"/proc/self/mem", "入出力エラー"},  // a read that fails part way is no empty file
   };
   for (const auto& c : cases) {
     PaintRecords records{kRecord};

@@ -9,6 +9,7 @@
 #include "navigation/pointer_dispatch.h"
 #include "navigation/view_navigation.h"
 #include "painting/paint_files.h"
+#include "scratch_folder.h"
 #include "scripted_ports.h"
 #include "session/display_controls.h"
 #include "session/map_size.h"
@@ -22,17 +23,16 @@ namespace fs = std::filesystem;
 
 constexpr Colour kWater = 0x00FFFF00, kLand = 0x00FFFFFF;
 
-class PaintingTest : public ::testing::Test {
+class PaintingTest : public ScratchFolderTest {
  protected:
   void SetUp() override {
+    ScratchFolderTest::SetUp();
     PrepareSession(s_, 4, OpenTestFace());
     s_.store = FixtureStore();
-    s_.startup_folder = fs::temp_directory_path() / "kartix-painting";
-    fs::remove_all(s_.startup_folder);
+    s_.startup_folder = dir_;
     FillMapSizeGroup(s_);
     SetMapSize(s_, 0, ports_.progress);
   }
-  void TearDown() override { fs::remove_all(s_.startup_folder); }
   Colour At(int x, int y) const { return s_.canvas.GetPixel(x, y); }
   Colour Swatch(int i) const { return s_.paint.palette.colours[i]; }
   void Click(int x, int y) { PointerPress(s_, ports_.ports, x, y), PointerRelease(s_, ports_.ports, x, y); }

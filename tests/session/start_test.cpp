@@ -5,12 +5,13 @@
 #include "session/display_controls.h"
 #include "engine/test_face.h"
 #include "session/map_size.h"
+#include "scratch_folder.h"
 #include "scripted_ports.h"
 
 namespace kartix {
 namespace {
 
-class StartTest : public ::testing::Test {
+class StartTest : public ScratchFolderTest {
  protected:
   void Start(int item) {
     ASSERT_TRUE(StartRun(state_, item, KARTIX_DATA, OpenTestFace(), progress_).Started());
@@ -43,8 +44,7 @@ TEST_F(StartTest, MissingDataEndsTheRunAndDamagedDataIsToldOnce) {
   EXPECT_FALSE(missing.Started());
   EXPECT_EQ(missing.fatal, "地図データのフォルダ /no/such/folder がありません\n");  // said once
   // The islands cut inside a record: the run goes on with the records before it.
-  const auto dir = std::filesystem::temp_directory_path() / "kartix-start-damaged";
-  std::filesystem::remove_all(dir);
+  const auto dir = dir_ / "damaged";
   std::filesystem::copy(KARTIX_DATA, dir);
   std::filesystem::resize_file(dir / "islands.bin", std::filesystem::file_size(dir / "islands.bin") - 10);
   const StartResult damaged = StartRun(state_, 2, dir, OpenTestFace(), progress_);
@@ -52,7 +52,6 @@ TEST_F(StartTest, MissingDataEndsTheRunAndDamagedDataIsToldOnce) {
   EXPECT_NE(damaged.damaged.find("islands.bin"), std::string::npos);
   EXPECT_NE(damaged.damaged.find("記録 43 は途中で切れています"), std::string::npos) << damaged.damaged;
   EXPECT_EQ(state_.store.islands.Count(), 42);
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(StartTest, ExitSequenceInEveryBranch) {
