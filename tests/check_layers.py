@@ -6,7 +6,7 @@ import re
 import sys
 
 # Lowest first; each may include itself and everything before it.
-CORE = ["engine", "text", "render", "ports", "session", "output", "overlays", "painting", "navigation"]
+CORE = ["engine", "text", "municipal", "datamap", "render", "ports", "session", "output", "overlays", "painting", "navigation"]
 TOP = {"cli": CORE + ["cli"], "app": CORE + ["app"]}
 
 src = pathlib.Path(sys.argv[1])

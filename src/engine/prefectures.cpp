@@ -11,6 +11,11 @@ constexpr std::string_view kNames[kPrefectureCount] = {
     "岡山県", "広島県", "鳥取県",   "島根県", "山口県", "香川県", "徳島県", "高知県", "愛媛県", "福岡県",
     "大分県", "佐賀県", "長崎県",   "熊本県", "宮崎県", "鹿児島県", "沖縄県"};
 
+// The code of each index, in the index order above.
+constexpr int kCodes[kPrefectureCount] = {
+    1,  2,  5,  3,  6,  4,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 19, 16, 17, 18, 21, 23, 22, 25,
+    24, 26, 27, 29, 30, 28, 33, 34, 31, 32, 35, 37, 36, 39, 38, 40, 44, 41, 42, 43, 45, 46, 47};
+
 constexpr std::size_t kUtf8KanjiBytes = 3;  // each name ends in one such character
 
 }  // namespace
@@ -28,6 +33,14 @@ std::string PrefectureShortName(int index) {
 std::optional<int> PrefectureIndex(std::string_view name) {
   for (int i = 0; i < kPrefectureCount; ++i)
     if (kNames[i] == name) return i;
+  return std::nullopt;
+}
+
+int PrefectureCode(int index) { return index >= 0 && index < kPrefectureCount ? kCodes[index] : 0; }
+
+std::optional<int> PrefectureWithCode(int code) {
+  for (int i = 0; i < kPrefectureCount; ++i)
+    if (kCodes[i] == code) return i;
   return std::nullopt;
 }
 

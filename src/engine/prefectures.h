@@ -25,4 +25,12 @@ std::string PrefectureShortName(int index);
 // The index of a name as PrefectureName writes it.
 std::optional<int> PrefectureIndex(std::string_view name);
 
+// The prefecture's code (JIS X 0401): 1 北海道 … 13 東京都 … 47 沖縄県, the
+// number that statistics tables and municipal codes carry. The map's
+// index order is a different one.
+int PrefectureCode(int index);
+
+// The index of the prefecture with that code, or nullopt outside 1..47.
+std::optional<int> PrefectureWithCode(int code);
+
 }  // namespace kartix
