@@ -4,12 +4,11 @@
 
 #include "text/full_width.h"
 #include "text/shift_jis.h"
+#include "text/text_lines.h"
 
 namespace kartix {
 
 namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
