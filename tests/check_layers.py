@@ -1,13 +1,30 @@
 """The core's folders are layers: a file includes only from its own folder
-and the folders below it, and nothing in the core includes Qt. Exits 1 with
-the offending lines otherwise."""
+and the folders its folder may use, and nothing in the core includes Qt.
+Exits 1 with the offending lines otherwise."""
 import pathlib
 import re
 import sys
 
-# Lowest first; each may include itself and everything before it.
-CORE = ["engine", "text", "municipal", "datamap", "render", "ports", "session", "output", "overlays", "painting", "navigation"]
-TOP = {"cli": CORE + ["cli"], "app": CORE + ["app"]}
+# Which folders each folder may include besides itself. Peers (output,
+# overlays, painting) use what lies below them, never each other.
+BELOW_SESSION = ["engine", "text", "files", "render", "ports", "session"]
+ALLOWED = {
+    "engine": [],
+    "text": [],
+    "files": [],
+    "municipal": ["engine", "text"],
+    "datamap": ["engine", "text", "municipal"],
+    "render": ["engine", "text", "municipal", "datamap"],
+    "ports": ["engine"],
+    "session": ["engine", "text", "render", "ports"],
+    "output": BELOW_SESSION,
+    "overlays": BELOW_SESSION,
+    "painting": BELOW_SESSION,
+    "navigation": BELOW_SESSION + ["output", "overlays", "painting"],
+}
+CORE = list(ALLOWED)
+ALLOWED["cli"] = CORE
+ALLOWED["app"] = CORE
 
 src = pathlib.Path(sys.argv[1])
 include = re.compile(r'#include\s+[<"]([^>"]+)[>"]')
@@ -16,7 +33,9 @@ for path in sorted(src.rglob("*")):
     if path.suffix not in (".h", ".cpp"):
         continue
     folder = path.relative_to(src).parts[0]
-    allowed = CORE[: CORE.index(folder) + 1] if folder in CORE else TOP.get(folder, [])
+    if folder not in ALLOWED:
+        problems.append(f"{path}: the folder {folder} has no place in tests/check_layers.py")
+        continue
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         m = include.match(line.strip())
         if not m:
@@ -25,7 +44,7 @@ for path in sorted(src.rglob("*")):
         if folder != "app" and re.match(r"Q[A-Za-z]*(/|$)", target):
             problems.append(f"{path}:{number}: Qt in the core: {line.strip()}")
         top = target.split("/")[0]
-        if "/" in target and top in CORE + list(TOP) and top not in allowed:
+        if "/" in target and top in ALLOWED and top != folder and top not in ALLOWED[folder]:
             problems.append(f"{path}:{number}: {folder} includes {top}: {line.strip()}")
 print("\n".join(problems) if problems else "every include goes down the layers")
 sys.exit(1 if problems else 0)

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/widgets.h"
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 #include "overlays/labels.h"
 
 using widgets::Button;

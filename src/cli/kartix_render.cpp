@@ -14,8 +14,8 @@
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
-#include "output/atomic_file.h"
-#include "output/write_failure.h"
+#include "files/atomic_file.h"
+#include "files/write_failure.h"
 #include "session/map_size.h"
 
 using namespace kartix;

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "output/atomic_file.h"
+#include "files/atomic_file.h"
 #include "output/image_writers.h"
-#include "output/write_failure.h"
+#include "files/write_failure.h"
 
 namespace kartix {
 

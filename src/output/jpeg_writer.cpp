@@ -6,9 +6,9 @@
 
 #include <jpeglib.h>
 
-#include "output/atomic_file.h"
+#include "files/atomic_file.h"
 #include "output/image_writers.h"
-#include "output/write_failure.h"
+#include "files/write_failure.h"
 
 namespace kartix {
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "output/atomic_file.h"
-#include "output/write_failure.h"
+#include "files/atomic_file.h"
+#include "files/write_failure.h"
 #include "text/shift_jis.h"
 #include "text/split_fields.h"
 #include "text/text_lines.h"

@@ -1,6 +1,6 @@
 #include "overlays/labels.h"
 
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 #include "overlays/label_files.h"
 #include "session/redraw.h"
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "output/atomic_file.h"
-#include "output/write_failure.h"
+#include "files/atomic_file.h"
+#include "files/write_failure.h"
 #include "text/integer_fields.h"
 #include "text/printable.h"
 #include "text/split_fields.h"

@@ -1,6 +1,6 @@
 #include "painting/painting.h"
 
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 #include "painting/paint_files.h"
 #include "session/palettes.h"
 #include "session/redraw.h"

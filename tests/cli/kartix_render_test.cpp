@@ -12,7 +12,7 @@
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
 #include "overlays/circles.h"
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 #include "overlays/labels.h"
 #include "painting/painting.h"
 #include "painting/prefecture_settings.h"

@@ -5,7 +5,7 @@
 #include "engine/fixture_store.h"
 #include "engine/test_face.h"
 #include "navigation/pointer_dispatch.h"
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 #include "render/label_layer.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"

@@ -1,4 +1,4 @@
-#include "overlays/label_display.h"
+#include "session/label_display.h"
 
 #include "session/redraw.h"
 

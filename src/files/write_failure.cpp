@@ -1,4 +1,4 @@
-#include "output/write_failure.h"
+#include "files/write_failure.h"
 
 #include <cerrno>
 #include <cstring>

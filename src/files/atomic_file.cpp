@@ -1,4 +1,4 @@
-#include "output/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "output/write_failure.h"
+#include "files/write_failure.h"
 
 namespace kartix {
 
