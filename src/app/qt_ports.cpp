@@ -7,6 +7,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -88,6 +91,27 @@ void ShowCaptionsAsWritten(QFileDialog& dialog) {
   dialog.setOption(QFileDialog::HideNameFilterDetails, true);
 }
 
+// The dialog writes a file's size and date in the environment's locale,
+// English on most machines; every other text of the program is Japanese.
+class JapaneseSizesAndDates : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    constexpr int kSizeColumn = 1, kDateColumn = 3;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role == Qt::DisplayRole && files) {
+      const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == kSizeColumn && !files->isDir(source))
+        return japanese.formattedDataSize(files->size(source));
+      if (index.column() == kDateColumn) return japanese.toString(files->lastModified(source), QLocale::ShortFormat);
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+void ShowDatesInJapanese(QFileDialog& dialog) { dialog.setProxyModel(new JapaneseSizesAndDates(&dialog)); }
+
 }  // namespace
 
 std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filter, const std::string& folder,
@@ -97,6 +121,7 @@ std::optional<std::string> QtUserDialogs::ChooseSaveFile(const std::string& filt
   QFileDialog dialog(Owner(), QString(), QString::fromStdString(folder));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   ShowCaptionsAsWritten(dialog);
+  ShowDatesInJapanese(dialog);
   dialog.setNameFilters(NameFilters(parts));
   // The dialog adds the format's extension to a bare name before it checks
   // for a file to overwrite, so "map" asks about an existing map.png.
@@ -113,6 +138,7 @@ std::optional<std::string> QtUserDialogs::ChooseOpenFile(const std::string& filt
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   ShowCaptionsAsWritten(dialog);
+  ShowDatesInJapanese(dialog);
   dialog.setNameFilters(NameFilters(QString::fromStdString(filter).split('|')));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();

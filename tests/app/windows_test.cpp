@@ -657,6 +657,7 @@ class WindowsTest : public QObject {
       auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
       QVERIFY(types);
       for (int i = 0; i < types->count(); ++i) captions << types->itemText(i);
+      QVERIFY(dialog->proxyModel());  // sizes and dates in Japanese
       dialog->selectNameFilter(dialog->nameFilters().at(1));
       dialog->selectFile("noext");
       QMetaObject::invokeMethod(dialog, "accept");
