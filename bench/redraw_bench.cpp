@@ -13,6 +13,7 @@
 #include "engine/map_loader.h"
 #include "engine/prefectures.h"
 #include "session/palettes.h"
+#include "document/draw_document.h"
 #include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
@@ -21,32 +22,54 @@
 namespace kartix {
 namespace {
 
-// One prepared map state per maximum magnification, with the real data.
-Session& State(int m, int n) {
-  static std::map<int, Session> states;
-  Session& s = states[m];
-  if (!s.face) {
+TextFace& Face() {
+  static std::unique_ptr<TextFace> face = [] {
     std::string error;
-    auto face = TextFace::OpenMapFace(error);
-    if (!face) {
+    auto f = TextFace::OpenMapFace(error);
+    if (!f) {
       std::fprintf(stderr, "%s\n", error.c_str());
       std::exit(1);
     }
-    PrepareSession(s, m, std::move(face));
-    const LoadReport report = LoadMapStore(KARTIX_DATA, s.store);
-    if (!report.Ok()) {
-      std::fprintf(stderr, "%s\n", report.Problems().front().c_str());
-      std::exit(1);
-    }
-    DisplayOptions& o = s.options;
-    o.borders = o.lakes = o.small_islands = o.graticule = o.scale_bar = o.centre_mark = true;
+    return f;
+  }();
+  return *face;
+}
+
+// A document of the standard range with every layer on, and the canvas it
+// is drawn in, as the program's window has them.
+struct BenchMap {
+  MapDocument doc;
+  MapCanvas canvas;
+  PointBuffer points;
+  void Redraw() { DrawDocument(doc, canvas, points); }
+};
+
+void LoadOrExit(MapStore& store) {
+  const LoadReport report = LoadMapStore(KARTIX_DATA, store);
+  if (!report.Ok()) {
+    std::fprintf(stderr, "%s\n", report.Problems().front().c_str());
+    std::exit(1);
   }
-  if (s.size.size_factor != n) ApplyMapSize(s, n, 1);
-  return s;
+}
+
+// One prepared map per maximum magnification, with the real data.
+BenchMap& State(int m, int n) {
+  static std::map<int, BenchMap> maps;
+  BenchMap& b = maps[m];
+  if (b.canvas.Width() == 0) {
+    b.doc.size.max_magnification = m;
+    ClearDocument(b.doc);
+    LoadOrExit(b.doc.store);
+    DisplayOptions& o = b.doc.options;
+    o.borders = o.lakes = o.small_islands = o.graticule = o.scale_bar = o.centre_mark = true;
+    b.canvas = MapCanvas(kBaseSide * m, kBaseSide * m, &Face(), o.water);
+  }
+  if (b.doc.size.size_factor != n) SetPictureSize(b.doc, n, 1);
+  return b;
 }
 
 void BM_FillFloor(benchmark::State& st) {
-  Session& s = State(static_cast<int>(st.range(0)), 1);
+  BenchMap& s = State(static_cast<int>(st.range(0)), 1);
   MapCanvas& c = s.canvas;
   // Two colours in turn: the raster skips rows that already hold the colour.
   bool flip = false;
@@ -58,36 +81,36 @@ void BM_FillFloor(benchmark::State& st) {
 }
 
 void BM_RedrawMap(benchmark::State& st) {
-  Session& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  BenchMap& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
 }
 
 // Every prefecture highlighted: every polygon is drawn once more.
 void BM_RedrawAllPrefectures(benchmark::State& st) {
-  Session& s = State(5, 5);
-  RedrawMap(s);  // not the first redraw, which draws no highlights
-  for (int i = 0; i < kPrefectureCount; ++i) s.overlays.highlights.selection.push_back(i);
+  BenchMap& s = State(5, 5);
+  s.Redraw();  // not the first redraw, which draws no highlights
+  for (int i = 0; i < kPrefectureCount; ++i) s.doc.overlays.highlights.selection.push_back(i);
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
-  s.overlays.highlights.selection.clear();
+  s.doc.overlays.highlights.selection.clear();
 }
 
 // A painting of the most records: the regions of land clicked in turn
 // until 1298 clicks, each time in the next colour, then one on the sea.
 void BM_RedrawWithPaint(benchmark::State& st) {
-  Session& s = State(5, 5);
+  BenchMap& s = State(5, 5);
   // The regions as the paint sees them, before the graticule cuts them.
-  const DisplayOptions options = s.options;
-  s.options.graticule = s.options.scale_bar = s.options.centre_mark = false;
-  RedrawMap(s);
-  s.options = options;
+  const DisplayOptions options = s.doc.options;
+  s.doc.options.graticule = s.doc.options.scale_bar = s.doc.options.centre_mark = false;
+  s.Redraw();
+  s.doc.options = options;
   Raster regions = s.canvas.Pixels();
-  const PixelMapping mapping(s.view, s.size);
+  const PixelMapping mapping(s.doc.view, s.doc.size);
   PaintRecords records;
   for (int y = 0; y < 3000 && records.size() + 1 < kMaxPaintRecords; y += 5)
     for (int x = 0; x < 3000 && records.size() + 1 < kMaxPaintRecords; x += 5) {
@@ -97,7 +120,7 @@ void BM_RedrawWithPaint(benchmark::State& st) {
       bool inside = true;
       for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-          inside = inside && regions.Contains(x + dx, y + dy) && regions.ColourAt(x + dx, y + dy) == s.options.land;
+          inside = inside && regions.Contains(x + dx, y + dy) && regions.ColourAt(x + dx, y + dy) == s.doc.options.land;
       if (!inside) continue;
       FloodFill(regions, x, y, 0x00010203);  // this region is taken
       const MapPoint m = mapping.ToMap(x, y);
@@ -112,22 +135,22 @@ void BM_RedrawWithPaint(benchmark::State& st) {
   const MapPoint sea = mapping.ToMap(2990, 1500);
   records.push_back({sea.x, sea.y, 0x00FF6F6F});
   st.counters["regions"] = static_cast<double>(regions_clicked);
-  s.overlays.paint = records;
+  s.doc.overlays.paint = records;
   st.counters["records"] = static_cast<double>(records.size());
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
-  s.overlays.paint.clear();
+  s.doc.overlays.paint.clear();
 }
 
 // 120 centres across the map, each with concentric rings every 100 km until
 // one leaves the picture.
 void BM_RedrawWithCircles(benchmark::State& st) {
-  Session& s = State(5, 5);
-  RedrawMap(s);
-  const PixelMapping mapping(s.view, s.size);
-  CircleOverlay& circles = s.overlays.circles;
+  BenchMap& s = State(5, 5);
+  s.Redraw();
+  const PixelMapping mapping(s.doc.view, s.doc.size);
+  CircleOverlay& circles = s.doc.overlays.circles;
   for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
     const MapPoint c = mapping.ToMap(250 + (i % 12) * 225, 250 + (i / 12) * 250);
     DistanceCircleSet set;
@@ -138,7 +161,7 @@ void BM_RedrawWithCircles(benchmark::State& st) {
   }
   circles.active = true;
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
   circles.sets.clear();
@@ -149,37 +172,37 @@ void BM_RedrawWithCircles(benchmark::State& st) {
 // each with concentric rings every kilometre until one leaves the picture
 // (thousands of rings each).
 void BM_RedrawWithDensestCircles(benchmark::State& st) {
-  Session& s = State(5, 5);
-  const ViewWindow view = s.view;
-  SetRange(s.view, kWholeArea);
-  RedrawMap(s);
-  const PixelMapping mapping(s.view, s.size);
-  CircleOverlay& circles = s.overlays.circles;
+  BenchMap& s = State(5, 5);
+  const ViewWindow view = s.doc.view;
+  SetRange(s.doc.view, kWholeArea);
+  s.Redraw();
+  const PixelMapping mapping(s.doc.view, s.doc.size);
+  CircleOverlay& circles = s.doc.overlays.circles;
   for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
     const MapPoint c = mapping.ToMap(125 + (i % 12) * 250, 125 + (i / 12) * 300);
     circles.sets.push_back({.centre_x = c.x, .centre_y = c.y, .interval_km = 1, .concentric = true});
   }
   circles.active = true;
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
   circles.sets.clear();
   circles.active = false;
-  s.view = view;
+  s.doc.view = view;
 }
 
 // Ten labels of the largest size, each mostly beyond the picture.
 void BM_RedrawWithPosterLabels(benchmark::State& st) {
-  Session& s = State(4, 1);
-  LabelOverlay& labels = s.overlays.labels;
+  BenchMap& s = State(4, 1);
+  LabelOverlay& labels = s.doc.overlays.labels;
   const char* names[] = {"東京", "大阪", "名古屋", "札幌", "福岡", "仙台", "広島", "那覇", "金沢", "高知"};
   for (int i = 0; i < 10; ++i)
     labels.rows.push_back({"○", std::to_string(2900000 + i * 150000), std::to_string(4600000 + i * 120000), names[i],
                            "2400"});
   labels.shown = true;
   for (auto _ : st) {
-    RedrawMap(s);
+    s.Redraw();
     benchmark::ClobberMemory();
   }
   labels.rows.clear();
@@ -187,8 +210,8 @@ void BM_RedrawWithPosterLabels(benchmark::State& st) {
 }
 
 void BM_Write(benchmark::State& st) {
-  Session& s = State(5, 5);
-  RedrawMap(s);
+  BenchMap& s = State(5, 5);
+  s.Redraw();
   const auto format = static_cast<ImageFormat>(st.range(0));
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("kartix-bench" + std::string(ExtensionOf(format)));
@@ -205,9 +228,16 @@ class NoProgress : public Progress {
   void Hide() override {}
 };
 
-// 保存 of a 3000-pixel PNG: 25 tile redraws, the tile copies and the file.
+// 保存 of a 3000-pixel PNG, as the window does it.
 void BM_Save(benchmark::State& st) {
-  Session& s = State(5, 5);
+  static Session s;
+  if (!s.face) {
+    std::string error;
+    PrepareSession(s, 5, TextFace::OpenMapFace(error));
+    LoadOrExit(s.doc.store);
+    s.doc.options = State(5, 5).doc.options;
+    ApplyMapSize(s, 5, 1);
+  }
   NoProgress progress;
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "kartix-bench-save.png";
   for (auto _ : st) {
@@ -225,8 +255,8 @@ void BM_LoadMapStore(benchmark::State& st) {
 }
 
 void BM_FloodFillSea(benchmark::State& st) {
-  Session& s = State(5, 5);
-  RedrawMap(s);
+  BenchMap& s = State(5, 5);
+  s.Redraw();
   Raster picture = s.canvas.Pixels();
   for (auto _ : st) {
     st.PauseTiming();

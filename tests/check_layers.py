@@ -7,7 +7,7 @@ import sys
 
 # Which folders each folder may include besides itself. Peers (output,
 # overlays, painting) use what lies below them, never each other.
-BELOW_SESSION = ["engine", "text", "files", "render", "ports", "session"]
+BELOW_SESSION = ["engine", "text", "files", "render", "document", "ports", "session"]
 ALLOWED = {
     "engine": [],
     "text": [],
@@ -15,8 +15,9 @@ ALLOWED = {
     "municipal": ["engine", "text"],
     "datamap": ["engine", "text", "municipal"],
     "render": ["engine", "text", "municipal", "datamap"],
+    "document": ["engine", "text", "files", "municipal", "datamap", "render"],
     "ports": ["engine"],
-    "session": ["engine", "text", "render", "ports"],
+    "session": ["engine", "text", "files", "render", "document", "ports"],
     "output": BELOW_SESSION,
     "overlays": BELOW_SESSION,
     "painting": BELOW_SESSION,

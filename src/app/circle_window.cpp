@@ -92,7 +92,7 @@ CircleWindow::CircleWindow(kartix::Session& session, const kartix::Ports& ports,
 
 void CircleWindow::refresh() {
   const kartix::CircleWindowState& w = session_.circle_window;
-  const kartix::CircleOverlay& circles = session_.overlays.circles;
+  const kartix::CircleOverlay& circles = session_.doc.overlays.circles;
   {
     const QSignalBlocker block(intervalGroup);
     intervalGroup->button(w.interval_item)->setChecked(true);

@@ -121,7 +121,7 @@ void LabelWindow::onDeleteChosen() {
 }
 
 void LabelWindow::refresh() {
-  const kartix::LabelOverlay& labels = session_.overlays.labels;
+  const kartix::LabelOverlay& labels = session_.doc.overlays.labels;
   const kartix::LabelWindowState& w = session_.label_window;
   {
     // At least one row is always shown; rows beyond the labels are empty.

@@ -215,7 +215,7 @@ void MainWindow::onHomePageClicked() {
 
 void MainWindow::refresh() {
   const kartix::MainControls& c = session_.controls;
-  mapPicture->showRaster(&session_.canvas.Pixels(), session_.size.width, session_.size.height);
+  mapPicture->showRaster(&session_.canvas.Pixels(), session_.doc.size.width, session_.doc.size.height);
   if (session_.thumbnail_ready) thumbnail->showRaster(&session_.thumbnail, kartix::kThumbnailSide, kartix::kThumbnailSide);
   widthLabel->setText(QString::fromStdString(session_.width_text));
   for (int i = 0; i < static_cast<int>(optionBoxes.size()); ++i) {
@@ -228,7 +228,7 @@ void MainWindow::refresh() {
   oneDegreeBox->setEnabled(c.one_degree_enabled);
   {
     const QSignalBlocker block(dataCreditItem);
-    dataCreditItem->setChecked(session_.options.data_credit);
+    dataCreditItem->setChecked(session_.doc.options.data_credit);
   }
   for (int g = 0; g < 4; ++g) {
     const QSignalBlocker block(colourGroups[g]);
@@ -262,7 +262,7 @@ void MainWindow::refresh() {
   wholeAreaButton->setToolTip(n.whole_area_next ? "日本全域を表示" : "標準範囲を表示");
   // The menus act on triggered, which checking an item here does not send.
   for (int i = 0; i < 3; ++i) {
-    reductionItems[i]->setChecked(kartix::kReductions[i] == session_.size.reduction);
+    reductionItems[i]->setChecked(kartix::kReductions[i] == session_.doc.size.reduction);
     zoomStepItems[i]->setChecked(kartix::kZoomSteps[i] == n.zoom_step);
     moveStepItems[i]->setChecked(kartix::kMoveSteps[i] == n.move_step);
     formatItems[i]->setChecked(static_cast<int>(session_.controls.image_format) == i);

@@ -74,7 +74,7 @@ int Render(const RenderOptions& o) {
   Session state;
   PrepareSession(state, o.max_magnification, std::move(face));
   const std::filesystem::path folder = o.data_folder.value_or(FindDataFolder());
-  const LoadReport report = LoadMapStore(folder, state.store);
+  const LoadReport report = LoadMapStore(folder, state.doc.store);
   if (!report.Ok()) {
     for (const std::string& p : report.Problems()) std::cerr << "kartix-render: " << p << "\n";
     return kFailure;
@@ -82,16 +82,16 @@ int Render(const RenderOptions& o) {
   const SizeChoice choice = *SizeChoiceFor(o.size, o.max_magnification);
   ApplyMapSize(state, choice.size_factor, choice.reduction);
   if (o.scale_bar_at) {
-    state.scale_bar.x = o.scale_bar_at->x;
-    state.scale_bar.y = o.scale_bar_at->y;
-    state.constants.Set(Constant::kScaleBarX, std::to_string(state.scale_bar.x));
-    state.constants.Set(Constant::kScaleBarY, std::to_string(state.scale_bar.y));
+    state.doc.scale_bar.x = o.scale_bar_at->x;
+    state.doc.scale_bar.y = o.scale_bar_at->y;
+    state.constants.Set(Constant::kScaleBarX, std::to_string(state.doc.scale_bar.x));
+    state.constants.Set(Constant::kScaleBarY, std::to_string(state.doc.scale_bar.y));
   }
-  state.options = o.display;
-  state.overlays.highlights = o.highlights;
+  state.doc.options = o.display;
+  state.doc.overlays.highlights = o.highlights;
   std::vector<std::size_t> label_lines;  // the file's line of each row
   if (o.label_file) {
-    LabelOverlay& labels = state.overlays.labels;
+    LabelOverlay& labels = state.doc.overlays.labels;
     labels = o.labels;
     labels.shown = true;
     if (error = ReadLabelFile(*o.label_file, labels.rows, false, &label_lines); !error.empty()) {
@@ -103,16 +103,16 @@ int Render(const RenderOptions& o) {
     DistanceCircleSet set = o.circle_style;
     set.centre_x = centre.x;
     set.centre_y = centre.y;
-    state.overlays.circles.sets.push_back(set);
-    state.overlays.circles.active = true;
+    state.doc.overlays.circles.sets.push_back(set);
+    state.doc.overlays.circles.active = true;
   }
   if (o.paint_file) {
-    if (error = ReadPaintFile(*o.paint_file, state.overlays.paint); !error.empty()) {
+    if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) {
       std::cerr << "kartix-render: " << error << "\n";
       return kFailure;
     }
   }
-  SetRange(state.view, o.range);
+  SetRange(state.doc.view, o.range);
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {

@@ -34,7 +34,7 @@ std::string Km(float km) {
 
 // The readout of the pointer's place: map coordinates, longitude, latitude.
 void Readout(Session& s, PixelPoint at) {
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(at.x, at.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(at.x, at.y);
   PointerState& p = s.pointer;
   p.map_x_text = std::to_string(m.x);
   p.map_y_text = std::to_string(m.y);
@@ -56,7 +56,7 @@ std::string PointerDegrees(const char* caption, float value, bool padded) {
 
 PressResult StartDistance(Session& s, const Ports&, PixelPoint at) {
   PointerState& p = s.pointer;
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(at.x, at.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(at.x, at.y);
   p.start_longitude = LongitudeAt(m.x);
   p.start_latitude = LatitudeAt(m.y);
   p.distance_start = at;
@@ -91,7 +91,7 @@ bool ReleaseDistance(Session& s, const Ports&, PixelPoint at) {
   // move leaves no stray line on the map.
   if (p.band_shown) DrawBand(s, s.navigation.last_pointer);
   p.distance_drag = p.band_shown = false;
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(at.x, at.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(at.x, at.y);
   p.longitude = LongitudeAt(m.x);
   p.latitude = LatitudeAt(m.y);
   p.distance_text = Km(DistanceFromStart(p));

@@ -32,7 +32,7 @@ PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
 }
 
 // The circle window's hidden "SET" text follows every press and move.
-void ShowCirclesActive(Session& s) { s.circle_window.set_text = s.overlays.circles.active ? "SET true" : "SET false"; }
+void ShowCirclesActive(Session& s) { s.circle_window.set_text = s.doc.overlays.circles.active ? "SET true" : "SET false"; }
 
 // While a centre is being picked, the press places it and no later tool
 // sees it; the moves show where it would go.
@@ -45,7 +45,7 @@ PressResult PressCircleCentre(Session& s, const Ports& ports, PixelPoint p) {
 
 bool MoveCircleCentre(Session& s, const Ports&, PixelPoint p) {
   ShowCirclesActive(s);
-  if (!s.circle_window.picking || s.overlays.circles.active) return false;
+  if (!s.circle_window.picking || s.doc.overlays.circles.active) return false;
   TrackCircleCentre(s, p);
   return true;
 }

@@ -29,7 +29,7 @@ void DrawSquare(Session& s) {
 // The great-circle km across the middle of the square.
 float WidthKm(const Session& s) {
   const RangeSelectionState& r = s.range;
-  const PixelMapping m(s.view, s.size);
+  const PixelMapping m(s.doc.view, s.doc.size);
   const MapPoint a = m.ToMap(r.origin.x, r.origin.y + r.side / 2);
   const MapPoint b = m.ToMap(r.origin.x + r.side, r.origin.y + r.side / 2);
   const float latitude = LatitudeOf(a.y);
@@ -61,10 +61,10 @@ void CopySquare(Session& s, Clipboard& clipboard, UserDialogs& dialogs) {
 // half the height over the factor is not whole.
 void ApplySquare(Session& s) {
   const RangeSelectionState& r = s.range;
-  const PixelMapping m(s.view, s.size);
+  const PixelMapping m(s.doc.view, s.doc.size);
   const MapPoint bottom_left = m.ToMap(r.origin.x, r.origin.y + r.side);
   const MapPoint top_right = m.ToMap(r.origin.x + r.side, r.origin.y);
-  ViewWindow& v = s.view;
+  ViewWindow& v = s.doc.view;
   v.west = bottom_left.x;
   v.south = bottom_left.y;
   v.width = v.height = static_cast<std::int32_t>(static_cast<long long>(top_right.x) - bottom_left.x);
@@ -103,7 +103,7 @@ void StepBackRange(Session& s) {
   if (history.empty()) return;
   const RangeHistoryEntry e = history.back();
   history.pop_back();
-  ViewWindow& v = s.view;
+  ViewWindow& v = s.doc.view;
   v.west = e.west;
   v.south = e.south;
   v.height = e.height;
@@ -161,7 +161,7 @@ bool ReleaseRange(Session& s, const Ports& ports, PixelPoint) {
     DrawSquare(s);  // erases it
   }
   if (r.history.size() >= kRangeHistoryCapacity) r.history.erase(r.history.begin());
-  const ViewWindow& v = s.view;
+  const ViewWindow& v = s.doc.view;
   r.history.push_back({v.west, v.south, v.height, v.width, v.latitude_factor});
   Disarm(s);
   if (r.side < kSmallestSide) {

@@ -10,7 +10,7 @@
 namespace kartix {
 
 void MoveView(Session& session, Move move) {
-  ViewWindow& v = session.view;
+  ViewWindow& v = session.doc.view;
   const int step = session.navigation.move_step;
   // Only the limit in the direction of the move applies.
   switch (move) {
@@ -23,7 +23,7 @@ void MoveView(Session& session, Move move) {
 }
 
 std::string ZoomView(Session& session, bool zoom_in) {
-  ViewWindow& v = session.view;
+  ViewWindow& v = session.doc.view;
   const long double factor = v.latitude_factor;
   const std::int32_t centre_x = v.west + v.width / 2;
   const std::int32_t centre_y = TruncToInt(v.south + (v.height / 2) / factor);
@@ -71,8 +71,8 @@ namespace {
 
 // A preset range, its width shown, and the map drawn.
 void ShowPreset(Session& session, Range range, bool whole_area_next) {
-  SetRange(session.view, range);
-  session.width_text = std::to_string(session.view.width);
+  SetRange(session.doc.view, range);
+  session.width_text = std::to_string(session.doc.view.width);
   RedrawMap(session);
   session.navigation.whole_area_next = whole_area_next;
 }
@@ -83,7 +83,7 @@ void SetStandardRange(Session& session) { ShowPreset(session, kStandardRange, tr
 
 void ToggleWholeArea(Session& session, Progress& progress) {
   if (session.controls.size_item != 0) SetMapSize(session, 0, progress);
-  if (session.options.four_islands_only) SetOption(session, Option::kFourIslandsOnly, false);
+  if (session.doc.options.four_islands_only) SetOption(session, Option::kFourIslandsOnly, false);
   if (session.navigation.whole_area_next)
     ShowPreset(session, kWholeArea, false);
   else
@@ -102,9 +102,9 @@ void ArmCentreSetting(Session& session) {
 
 void SetCentreAt(Session& session, int x, int y) {
   NavigationState& n = session.navigation;
-  ViewWindow& v = session.view;
+  ViewWindow& v = session.doc.view;
   n.last_pointer = {-100, -100};
-  const MapPoint m = PixelMapping(v, session.size).ToMap(x, y);
+  const MapPoint m = PixelMapping(v, session.doc.size).ToMap(x, y);
   n.centre_mode = false;
   v.west = m.x - v.width / 2;
   v.latitude_factor = static_cast<float>(LatitudeFactor(static_cast<float>(m.y * (1.0L / 150000)), v.km_per_degree));

@@ -10,24 +10,24 @@ namespace kartix {
 
 namespace {
 
-int TileSide(const Session& s) { return kBaseSide / s.size.reduction; }
+int TileSide(const Session& s) { return kBaseSide / s.doc.size.reduction; }
 
-ImageView Picture(const Session& s) { return ViewOf(s.canvas.Pixels(), s.size.width, s.size.height); }
+ImageView Picture(const Session& s) { return ViewOf(s.canvas.Pixels(), s.doc.size.width, s.doc.size.height); }
 
 // The centre mark is never part of the output: unchecking it redraws.
 void CentreMarkOff(Session& s) {
-  if (s.options.centre_mark) SetOption(s, Option::kCentreMark, false);
+  if (s.doc.options.centre_mark) SetOption(s, Option::kCentreMark, false);
 }
 
 }  // namespace
 
 ImageView RenderOutputPicture(Session& s, Progress& progress) {
-  const int w = TileSide(s), n = s.size.size_factor;
+  const int w = TileSide(s), n = s.doc.size.size_factor;
   // Every redraw refines the latitude factor a little further, and in single
   // precision it never settles (it swings between two values). Each tile
   // starts from the same factor, so every tile's redraw is the same picture
   // and the tiles join without a seam.
-  const float factor = s.view.latitude_factor, km_per_degree = s.view.km_per_degree;
+  const float factor = s.doc.view.latitude_factor, km_per_degree = s.doc.view.km_per_degree;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       char text[64];
@@ -35,8 +35,8 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
       progress.Show(text);
       s.controls.scroll_x = w * i;
       s.controls.scroll_y = w * j;
-      s.view.latitude_factor = factor;
-      s.view.km_per_degree = km_per_degree;
+      s.doc.view.latitude_factor = factor;
+      s.doc.view.km_per_degree = km_per_degree;
       RedrawMap(s);
       // The tile's square of this redraw is already where the output needs
       // it: the canvas holds the picture at its top left, so the canvas is
@@ -48,7 +48,7 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
 std::string CopyMapToClipboard(Session& s, Clipboard& clipboard, Progress& progress) {
   CentreMarkOff(s);
   // At n = 1 the picture on the screen is the output: no redraw.
-  const ImageView picture = s.size.size_factor == 1 ? Picture(s) : RenderOutputPicture(s, progress);
+  const ImageView picture = s.doc.size.size_factor == 1 ? Picture(s) : RenderOutputPicture(s, progress);
   progress.Show("クリップボードにコピーしています");
   const bool put = clipboard.PutPicture(picture);
   progress.Hide();

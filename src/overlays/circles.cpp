@@ -28,7 +28,7 @@ std::optional<int> IntervalKm(const Session& s, int item, UserDialogs& dialogs) 
 }
 
 void ShowCentre(Session& s, PixelPoint p) {
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);
   CircleWindowState& w = s.circle_window;
   w.x_text = std::to_string(m.x);
   w.y_text = std::to_string(m.y);
@@ -38,8 +38,8 @@ void ShowCentre(Session& s, PixelPoint p) {
 
 // The last centre placed, when options still act on it.
 DistanceCircleSet* LastSet(Session& s) {
-  if (s.circle_window.add_mode || s.overlays.circles.sets.empty()) return nullptr;
-  return &s.overlays.circles.sets.back();
+  if (s.circle_window.add_mode || s.doc.overlays.circles.sets.empty()) return nullptr;
+  return &s.doc.overlays.circles.sets.back();
 }
 
 // A choice for the next centre; while options still act on the last centre,
@@ -65,20 +65,20 @@ std::string CircleLatitudeText(std::int32_t y) {
 }
 
 void OpenCircles(Session& s) {
-  s.overlays.circles.display = true;
+  s.doc.overlays.circles.display = true;
   StartCentrePicking(s);
 }
 
 void StartCentrePicking(Session& s) {
   s.circle_window.picking = true;
-  s.overlays.circles.active = false;
+  s.doc.overlays.circles.active = false;
   s.circle_window.status = kCircleStatusPick;
-  if (!s.circle_window.add_mode) s.overlays.circles.sets.clear();
+  if (!s.circle_window.add_mode) s.doc.overlays.circles.sets.clear();
 }
 
 void PlaceCircleCentre(Session& s, const Ports& ports, PixelPoint p) {
   CircleWindowState& w = s.circle_window;
-  CircleOverlay& circles = s.overlays.circles;
+  CircleOverlay& circles = s.doc.overlays.circles;
   if (circles.sets.size() >= kMaxCircleSets) {
     ports.dialogs.Refuse("距離円の数が多すぎます．これ以上描けません．　　　　　", "距離円個数オーバー");
     return;
@@ -89,11 +89,11 @@ void PlaceCircleCentre(Session& s, const Ports& ports, PixelPoint p) {
   circles.active = true;
   w.picking = false;
   w.options_enabled = true;
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);
   circles.sets.push_back({m.x, m.y, *km, w.pen_width, w.colour, w.concentric, w.show_distance, w.show_centre});
   if (w.add_mode) {
     // Over the picture as it is: the earlier sets are drawn again on themselves.
-    DrawDistanceCircles(s.canvas, PixelMapping(s.view, s.size), circles, s.size);
+    DrawDistanceCircles(s.canvas, PixelMapping(s.doc.view, s.doc.size), circles, s.doc.size);
     w.status = kCircleStatusAdded;
   } else {
     RedrawMap(s);
@@ -142,7 +142,7 @@ void ChooseCircleColour(Session& s, UserDialogs& dialogs) {
 }
 
 void SetCirclesShown(Session& s, bool on) {
-  s.overlays.circles.display = on;
+  s.doc.overlays.circles.display = on;
   if (!on) s.circle_window.status = kCircleStatusHidden;
   RedrawMap(s);
 }
@@ -153,14 +153,14 @@ void SetAddMode(Session& s, bool on) {
 }
 
 void DeleteCircles(Session& s) {
-  s.overlays.circles.sets.clear();
+  s.doc.overlays.circles.sets.clear();
   s.circle_window.status = kCircleStatusDeleted;
   RedrawMap(s);
 }
 
 void CloseCircles(Session& s) {
   SetCirclesShown(s, false);
-  s.overlays.circles.active = false;
+  s.doc.overlays.circles.active = false;
 }
 
 }  // namespace kartix

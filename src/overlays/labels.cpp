@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kLabelFilter = "ラベルファイル (*.lbl)|*.lbl|すべて (*.*)|*.*";
 
-bool IsLabel(const Session& s, int row) { return row >= 0 && row < static_cast<int>(s.overlays.labels.rows.size()); }
+bool IsLabel(const Session& s, int row) { return row >= 0 && row < static_cast<int>(s.doc.overlays.labels.rows.size()); }
 
 }  // namespace
 
@@ -18,20 +18,20 @@ std::filesystem::path LabelFolder(const Session& s) { return StartupSubfolder(s,
 
 void ArmLabelPlacement(Session& s) {
   s.label_window.placing = true;
-  s.overlays.labels.shown = true;
+  s.doc.overlays.labels.shown = true;
   s.label_window.save_enabled = true;
   RedrawMap(s);
 }
 
 void PlaceLabel(Session& s, const Ports& ports, PixelPoint p) {
-  std::vector<LabelRecord>& rows = s.overlays.labels.rows;
+  std::vector<LabelRecord>& rows = s.doc.overlays.labels.rows;
   if (rows.size() >= kMaxLabels) {
     s.label_window.placing = false;
     ports.dialogs.Refuse("ラベルの数が多すぎます（" + std::to_string(kMaxLabels) + " 個までです）．これ以上追加できません．",
                          "ラベル個数オーバー");
     return;
   }
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);
   rows.push_back({"○", std::to_string(m.x), std::to_string(m.y), "ラベル記入", s.label_window.default_size});
   s.label_window.current_row = static_cast<int>(rows.size()) - 1;
   s.label_window.current_column = kLabelTextColumn;
@@ -51,8 +51,8 @@ void MoveLabelTo(Session& s, PixelPoint p) {
   LabelWindowState& w = s.label_window;
   w.moving = false;
   if (!IsLabel(s, w.row_to_move)) return;  // the row went away meanwhile
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
-  LabelRecord& r = s.overlays.labels.rows[w.row_to_move];
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);
+  LabelRecord& r = s.doc.overlays.labels.rows[w.row_to_move];
   r.x = std::to_string(m.x);
   r.y = std::to_string(m.y);
   ShowLabels(s);
@@ -61,7 +61,7 @@ void MoveLabelTo(Session& s, PixelPoint p) {
 
 void DeleteLabel(Session& s, int row, UserDialogs& dialogs) {
   if (!IsLabel(s, row)) return;
-  std::vector<LabelRecord>& rows = s.overlays.labels.rows;
+  std::vector<LabelRecord>& rows = s.doc.overlays.labels.rows;
   // The text is the user's: it goes into the question as it is, never as a format.
   if (dialogs.Ask("ラベル '" + rows[row].text + "' を削除しますか？", "ラベル削除", Buttons::kOkCancel,
                   Icon::kQuestion) != Answer::kOk)
@@ -76,37 +76,37 @@ void ClearLabels(Session& s, UserDialogs& dialogs) {
                   Buttons::kOkCancel, Icon::kQuestion) != Answer::kOk)
     return;
   s.label_window.status = kLabelStatusPlace;
-  s.overlays.labels.rows.clear();
+  s.doc.overlays.labels.rows.clear();
   s.label_window.moving = false;
   RedrawMap(s);
 }
 
 void SetLabelCell(Session& s, int row, int column, const std::string& text) {
   if (!IsLabel(s, row) || column < 0 || column >= kLabelColumns) return;
-  LabelCell(s.overlays.labels.rows[row], column) = text;
+  LabelCell(s.doc.overlays.labels.rows[row], column) = text;
 }
 
 void SetLabelFactor(Session& s, int item) {
   if (item < 0 || item >= static_cast<int>(kLabelSizeFactors.size())) return;
   s.label_window.factor_item = item;
-  s.overlays.labels.factor = kLabelSizeFactors[item];
+  s.doc.overlays.labels.factor = kLabelSizeFactors[item];
   RedrawMap(s);
 }
 
 void SetLabelFixed(Session& s, bool on) {
-  s.overlays.labels.fixed = on;
+  s.doc.overlays.labels.fixed = on;
   RedrawMap(s);
 }
 
 void SetLabelWhiteBack(Session& s, bool on) {
-  s.overlays.labels.white_back = on;
+  s.doc.overlays.labels.white_back = on;
   RedrawMap(s);
 }
 
 void ChooseLabelColour(Session& s, UserDialogs& dialogs) {
-  const auto colour = dialogs.ChooseColour(s.overlays.labels.colour);
+  const auto colour = dialogs.ChooseColour(s.doc.overlays.labels.colour);
   if (!colour) return;
-  s.overlays.labels.colour = *colour;
+  s.doc.overlays.labels.colour = *colour;
   RedrawMap(s);
 }
 
@@ -116,7 +116,7 @@ void SaveLabels(Session& s, const Ports& ports) {
   const auto path = ports.dialogs.ChooseSaveFile(kLabelFilter, LabelFolder(s).string(), false);
   if (path && !path->empty()) {
     w.last_file = *path;
-    if (const std::string error = WriteLabelFile(*path, s.overlays.labels.rows); !error.empty())
+    if (const std::string error = WriteLabelFile(*path, s.doc.overlays.labels.rows); !error.empty())
       ports.dialogs.Refuse(error, "ラベルファイルの保存");
   }
   w.status = kLabelStatusPlace;
@@ -127,7 +127,7 @@ void ReadLabels(Session& s, const Ports& ports) {
   const auto path = ports.dialogs.ChooseOpenFile(kLabelFilter, LabelFolder(s).string());
   if (!path || path->empty()) return;
   w.last_file = *path;
-  if (const std::string error = ReadLabelFile(*path, s.overlays.labels.rows, w.append); !error.empty()) {
+  if (const std::string error = ReadLabelFile(*path, s.doc.overlays.labels.rows, w.append); !error.empty()) {
     ports.dialogs.Refuse(error, "ラベルファイルの読込");
     return;
   }
@@ -149,7 +149,7 @@ void ReReadLabels(Session& s, const Ports& ports) {
   if (ports.dialogs.Ask("変更されたラベルを破棄してもとのラベルに戻しますか？", "ラベル再読込", Buttons::kOkCancel,
                         Icon::kQuestion) != Answer::kOk)
     return;
-  if (const std::string error = ReadLabelFile(w.last_file, s.overlays.labels.rows, w.append); !error.empty()) {
+  if (const std::string error = ReadLabelFile(w.last_file, s.doc.overlays.labels.rows, w.append); !error.empty()) {
     ports.dialogs.Refuse(error, "ラベル再読込");
     return;
   }

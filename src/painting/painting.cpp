@@ -20,7 +20,7 @@ void PaintingOn(Session& s) {
   p.buttons.start_new = p.buttons.resume = p.buttons.save = false;
   p.buttons.main_paint = p.buttons.settings_paint = false;
   p.buttons.main_centre = false;
-  s.overlays.labels.shown = false;
+  s.doc.overlays.labels.shown = false;
 }
 
 }  // namespace
@@ -29,12 +29,12 @@ std::filesystem::path PaintFolder(const Session& s) { return StartupSubfolder(s,
 
 void PaintAt(Session& s, const Ports& ports, PixelPoint p) {
   const BusyScope busy(ports.busy);
-  PaintRecords& records = s.overlays.paint;
+  PaintRecords& records = s.doc.overlays.paint;
   if (records.size() >= kMaxPaintRecords) {
     ports.dialogs.Refuse("ペイントの数が多すぎます．これ以上塗れません．", "ペイント個数オーバー");
     return;
   }
-  const MapPoint m = PixelMapping(s.view, s.size).ToMap(p.x, p.y);
+  const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);
   const Colour colour = s.paint.palette.colours[s.paint.palette.selected];
   records.push_back({m.x, m.y, colour});
   s.paint.counter = static_cast<int>(records.size());
@@ -48,20 +48,20 @@ void PaintAt(Session& s, const Ports& ports, PixelPoint p) {
 
 void OpenPainting(Session& s, const Ports& ports) {
   if (!PaintingAllowed(s)) return;
-  s.overlays.labels.shown = false;
+  s.doc.overlays.labels.shown = false;
   s.paint.buttons.settings_paint = s.paint.buttons.main_paint = s.paint.buttons.main_labels = false;
   s.paint.window_shown = true;
   StartNewPainting(s, ports);
 }
 
 void StartNewPainting(Session& s, const Ports& ports) {
-  if (!s.overlays.paint.empty() &&
+  if (!s.doc.overlays.paint.empty() &&
       ports.dialogs.Ask("現在のペイントを廃棄して新規にペイント作業を開始しますか？", "新規ペイントの開始",
                         Buttons::kOkCancel, Icon::kQuestion) != Answer::kOk) {
     s.paint.buttons.main_paint = s.paint.buttons.main_labels = true;
     return;
   }
-  s.overlays.paint.clear();
+  s.doc.overlays.paint.clear();
   PaintingOn(s);
   RedrawMap(s);  // the map without paint and without labels
   s.paint.buttons.undo = false;
@@ -70,7 +70,7 @@ void StartNewPainting(Session& s, const Ports& ports) {
 
 void ContinuePainting(Session& s) {
   PaintingOn(s);
-  s.paint.buttons.undo = !s.overlays.paint.empty();
+  s.paint.buttons.undo = !s.doc.overlays.paint.empty();
   RedrawMap(s);
 }
 
@@ -80,16 +80,16 @@ void EndPainting(Session& s) {
 }
 
 void UndoPaint(Session& s) {
-  if (s.overlays.paint.empty()) return;
-  s.overlays.paint.pop_back();
-  if (s.overlays.paint.empty()) s.paint.buttons.undo = false;
+  if (s.doc.overlays.paint.empty()) return;
+  s.doc.overlays.paint.pop_back();
+  if (s.doc.overlays.paint.empty()) s.paint.buttons.undo = false;
   RedrawMap(s);
 }
 
 void ReadPaint(Session& s, const Ports& ports) {
   const auto path = ports.dialogs.ChooseOpenFile(kPaintFilter, PaintFolder(s).string());
   if (!path) return;
-  if (const std::string error = ReadPaintFile(*path, s.overlays.paint); !error.empty()) {
+  if (const std::string error = ReadPaintFile(*path, s.doc.overlays.paint); !error.empty()) {
     ports.dialogs.Refuse(error, "ペイントファイルの読込");
     return;
   }
@@ -100,7 +100,7 @@ void ReadPaint(Session& s, const Ports& ports) {
 void SavePaint(Session& s, const Ports& ports) {
   const auto path = ports.dialogs.ChooseSaveFile(kPaintSaveFilter, PaintFolder(s).string(), false);
   if (!path || path->empty()) return;
-  if (const std::string error = WritePaintFile(*path, s.overlays.paint); !error.empty())
+  if (const std::string error = WritePaintFile(*path, s.doc.overlays.paint); !error.empty())
     ports.dialogs.Refuse(error, "ペイントファイルの保存");
 }
 

@@ -38,7 +38,7 @@ void ChooseSwatch(Session& session, int swatch);
 void ChooseSwatchColour(Session& session, int swatch, UserDialogs& dialogs);
 
 // Whether painting can be opened: not while dotted borders are checked.
-inline bool PaintingAllowed(const Session& s) { return !s.options.dotted; }
+inline bool PaintingAllowed(const Session& s) { return !s.doc.options.dotted; }
 
 // The folder the paint dialogs open in: Paint under the start-up folder,
 // made when it is missing.

@@ -28,7 +28,7 @@ const std::array<PrefectureColourItem, 5>& BorderItems() { return kBorderItems; 
 
 void ApplyPrefectureSettings(Session& s) {
   const PrefectureWindowState& w = s.prefecture_window;
-  PrefectureHighlight& h = s.overlays.highlights;
+  PrefectureHighlight& h = s.doc.overlays.highlights;
   h.selection.clear();
   for (int i = 0; i < kPrefectureCount; ++i)
     if (w.checked[i]) h.selection.push_back(i);
@@ -44,14 +44,14 @@ void ChooseHighlightItem(Session& s, int item, UserDialogs& dialogs) {
   if (item < 0 || item >= static_cast<int>(kHighlightItems.size())) return;
   s.prefecture_window.fill_item = item;
   if (item != kOtherItem) return;
-  if (const auto colour = AskColour(s, dialogs)) s.overlays.highlights.fill = *colour;
+  if (const auto colour = AskColour(s, dialogs)) s.doc.overlays.highlights.fill = *colour;
 }
 
 void ChooseBorderItem(Session& s, int item, UserDialogs& dialogs) {
   if (item < 0 || item >= static_cast<int>(kBorderItems.size())) return;
   s.prefecture_window.border_item = item;
   if (item != kOtherItem) return;
-  if (const auto colour = AskColour(s, dialogs)) s.overlays.highlights.border = *colour;
+  if (const auto colour = AskColour(s, dialogs)) s.doc.overlays.highlights.border = *colour;
 }
 
 void SetAreaOnlyBox(Session& s, bool checked) {
@@ -65,7 +65,7 @@ void ClosePrefectureSettings(Session& s) { SetAreaOnlyBox(s, false); }
 void ResetPrefectureSettings(Session& s) {
   s.prefecture_window.checked.fill(false);
   SetAreaOnlyBox(s, false);
-  s.overlays.highlights.selection.clear();
+  s.doc.overlays.highlights.selection.clear();
 }
 
 }  // namespace kartix

@@ -45,7 +45,7 @@ void SelectColourItem(Session& session, ColourGroup group, int item, UserDialogs
   const auto& items = ColourGroupItems(group);
   if (item < 0 || item >= static_cast<int>(items.size())) return;
   session.controls.colour_items[static_cast<int>(group)] = item;
-  Colour& colour = session.options.*kColours[static_cast<int>(group)];
+  Colour& colour = session.doc.options.*kColours[static_cast<int>(group)];
   if (items[item].colour) {
     colour = *items[item].colour;
   } else if (auto chosen = dialogs.ChooseColour(session.controls.colour_dialog)) {
@@ -57,11 +57,11 @@ void SelectColourItem(Session& session, ColourGroup group, int item, UserDialogs
 }
 
 bool OptionValue(const Session& session, Option option) {
-  return session.options.*kOptions[static_cast<int>(option)];
+  return session.doc.options.*kOptions[static_cast<int>(option)];
 }
 
 void SetOption(Session& session, Option option, bool on) {
-  session.options.*kOptions[static_cast<int>(option)] = on;
+  session.doc.options.*kOptions[static_cast<int>(option)] = on;
   // 点線 and １度ごと only mean something beside their main box; their own
   // check marks stay as they are.
   if (option == Option::kBorders) session.controls.dotted_enabled = on;

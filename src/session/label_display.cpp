@@ -6,13 +6,13 @@ namespace kartix {
 
 void ShowLabels(Session& s) {
   s.label_window.status = kLabelStatusPlace;
-  s.overlays.labels.shown = true;
+  s.doc.overlays.labels.shown = true;
   RedrawMap(s);
 }
 
 void HideLabels(Session& s) {
   s.label_window.status = kLabelStatusPlace;
-  s.overlays.labels.shown = false;
+  s.doc.overlays.labels.shown = false;
   RedrawMap(s);
 }
 

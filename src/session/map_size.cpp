@@ -24,28 +24,19 @@ std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification) {
 }
 
 void ApplyMapSize(Session& session, int size_factor, int reduction) {
-  PictureSize& size = session.size;
-  size.size_factor = size_factor;
-  size.reduction = reduction;
-  size.scale = static_cast<float>(size_factor) / static_cast<float>(reduction);
-  size.width = size.height = static_cast<int>(kBaseSide * static_cast<long double>(size.scale));
-  // The ratio is held as a float, so that going back to an earlier size
-  // gives back the bar's earlier position exactly (1 / 0.2 is 5).
-  const float ratio = size.scale / size.previous_scale;
-  ScaleBar& bar = session.scale_bar;
-  bar.x = static_cast<int>(bar.x * static_cast<long double>(ratio));
-  bar.y = static_cast<int>(bar.y * static_cast<long double>(ratio));
-  bar.length = static_cast<int>(bar.length * static_cast<long double>(ratio));
-  session.constants.Set(Constant::kScaleBarX, std::to_string(bar.x));
-  session.constants.Set(Constant::kScaleBarY, std::to_string(bar.y));
-  session.constants.Set(Constant::kScaleBarLength, std::to_string(bar.length));
-  size.previous_scale = size.scale;
+  const float ratio = static_cast<float>(size_factor) / static_cast<float>(reduction) / session.doc.size.scale;
+  SetPictureSize(session.doc, size_factor, reduction);
+  int& length = session.scale_bar_length;
+  length = static_cast<int>(length * static_cast<long double>(ratio));
+  session.constants.Set(Constant::kScaleBarX, std::to_string(session.doc.scale_bar.x));
+  session.constants.Set(Constant::kScaleBarY, std::to_string(session.doc.scale_bar.y));
+  session.constants.Set(Constant::kScaleBarLength, std::to_string(length));
 }
 
 void SetMapSize(Session& session, int item, Progress& progress) {
-  const int m = session.size.max_magnification;
+  const int m = session.doc.size.max_magnification;
   session.controls.size_item = item;
-  ApplyMapSize(session, SizeFactorOfItem(item, m), session.size.reduction);
+  ApplyMapSize(session, SizeFactorOfItem(item, m), session.doc.size.reduction);
   session.controls.scroll_x = session.controls.scroll_y = item == 2 ? m * 300 - 300 : 300;
   progress.Show("地図を描いています");
   RedrawMap(session);
@@ -53,15 +44,15 @@ void SetMapSize(Session& session, int item, Progress& progress) {
 }
 
 void SetReduction(Session& session, int reduction, Progress& progress) {
-  session.size.reduction = reduction;
-  session.controls.size_items = MapSizeItemTexts(session.size.max_magnification, reduction);
+  session.doc.size.reduction = reduction;
+  session.controls.size_items = MapSizeItemTexts(session.doc.size.max_magnification, reduction);
   SetMapSize(session, session.controls.size_item, progress);
 }
 
 void FillMapSizeGroup(Session& session) {
-  const int m = session.size.max_magnification;
+  const int m = session.doc.size.max_magnification;
   session.controls.size_hint = "最大倍率 ×" + std::to_string(m);
-  session.controls.size_items = MapSizeItemTexts(m, session.size.reduction);
+  session.controls.size_items = MapSizeItemTexts(m, session.doc.size.reduction);
   // With M = 2 the third item would repeat the second.
   session.controls.third_size_enabled = m != 2;
 }

@@ -37,7 +37,7 @@ void ShowReadouts(Session& s, const MapReadouts& r) {
   rows.Set(Constant::kCentreY, std::to_string(e.centre.y));
   rows.Set(Constant::kMapHeight, std::to_string(e.map_height));
   rows.Set(Constant::kMapWidth, std::to_string(e.map_width));
-  s.width_text = std::to_string(s.view.width);
+  s.width_text = std::to_string(s.doc.view.width);
 }
 
 }  // namespace kartix

@@ -6,9 +6,7 @@
 
 namespace kartix {
 
+// Draws the session's document and shows what the redraw measured.
 void RedrawMap(Session& session);
-
-// The input the renderer reads from the session.
-RenderInput RenderInputOf(const Session& session);
 
 }  // namespace kartix

@@ -7,17 +7,13 @@ namespace kartix {
 
 void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace> face) {
   s.face = std::move(face);
-  s.size = PictureSize{};
-  s.size.max_magnification = max_magnification;
+  s.doc.size.max_magnification = max_magnification;
+  ClearDocument(s.doc);
   const int side = kBaseSide * max_magnification;
-  s.options = DisplayOptions{};
-  s.canvas = MapCanvas(side, side, s.face.get(), s.options.water);
-  s.overlays = Overlays{};
+  s.canvas = MapCanvas(side, side, s.face.get(), s.doc.options.water);
   s.controls = MainControls{};
-  s.view = ViewWindow{};
-  SetRange(s.view, kStandardRange);
   s.redraws = RedrawCounters{};
-  s.scale_bar = ScaleBar{};
+  s.scale_bar_length = 0;
   s.navigation = NavigationState{};
   s.range = RangeSelectionState{};
   s.prefecture_window = PrefectureWindowState{};
@@ -27,11 +23,10 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.circle_window = CircleWindowState{};
   s.pointer = PointerState{};
   s.constants = MapConstants{};
-  s.width_text = std::to_string(s.view.height);
+  s.width_text = std::to_string(s.doc.view.height);
   s.side_length_text.clear();
-  s.thumbnail.Fill(s.options.water);
+  s.thumbnail.Fill(s.doc.options.water);
   s.thumbnail_ready = false;
-  InitialLatitudeFactor(s.view);
 }
 
 std::filesystem::path StartupSubfolder(const Session& s, const char* name) {

@@ -1,7 +1,7 @@
-// The main window's state: the map data, the view and picture size, the
-// canvas, the options and overlays, the modes of the tools and the texts the
-// windows show. The main window owns one session and hands it to the tool
-// windows; the functions of each subsystem act on it.
+// The main window's state: the map document it shows, the canvas the
+// document is drawn in, the modes of the tools and the texts the windows
+// show. The main window owns one session and hands it to the tool windows;
+// the functions of each subsystem act on it.
 #pragma once
 
 #include <filesystem>
@@ -9,14 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/map_canvas.h"
+#include "document/map_document.h"
 #include "engine/installed_files.h"
-#include "engine/map_store.h"
+#include "engine/map_canvas.h"
 #include "engine/text_face.h"
-#include "engine/view_window.h"
-#include "render/display_options.h"
 #include "render/map_painter.h"
-#include "render/overlays.h"
 #include "render/render_input.h"
 #include "session/circle_state.h"
 #include "session/label_state.h"
@@ -32,17 +29,14 @@ namespace kartix {
 // The thumbnail: the whole picture shrunk to 70 x 70, renewed every fifth redraw.
 inline constexpr int kThumbnailSide = 70;
 
-struct ScaleBar {
-  int x = 240;     // left end, pixels
-  int y = 570;     // baseline, pixels
-  int length = 0;  // pixels, as last drawn
-};
-
 // What the session keeps from redraw to redraw.
 struct RedrawCounters {
   bool first_redraw_done = false;
   int redraw_count = 0;
   PointBuffer points;
+  // The latitude factor the picture on the screen was refined from: a
+  // document saved with it draws that picture again.
+  float drawn_from_factor = 1.0f;
 };
 
 struct Session {
@@ -51,15 +45,11 @@ struct Session {
   // none (the program refuses to start then).
   std::filesystem::path startup_folder = WorkingFolder();
   std::unique_ptr<TextFace> face;
-  MapStore store;
-  ViewWindow view;
-  PictureSize size;
+  MapDocument doc;  // what the picture shows
   MapCanvas canvas;
-  DisplayOptions options;
-  Overlays overlays;
   MainControls controls;
   RedrawCounters redraws;
-  ScaleBar scale_bar;
+  int scale_bar_length = 0;  // pixels, as last drawn
   NavigationState navigation;
   RangeSelectionState range;
   PrefectureWindowState prefecture_window;

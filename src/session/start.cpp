@@ -28,7 +28,7 @@ StartResult StartRun(Session& session, int magnification_item, const std::filesy
                    " ピクセルの地図を用意できません．最大倍率を下げてください．";
     return result;
   }
-  const LoadReport report = LoadMapStore(data_folder, session.store);
+  const LoadReport report = LoadMapStore(data_folder, session.doc.store);
   if (!report.unreadable.empty()) {
     result.fatal = Lines(report.Problems());
     return result;

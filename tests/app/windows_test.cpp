@@ -98,7 +98,7 @@ class WindowsTest : public QObject {
     Program p(2);
     QVERIFY(!p.mainWindow->dottedBox->isEnabled());
     p.mainWindow->bordersBox->click();
-    QVERIFY(p.state.options.borders);
+    QVERIFY(p.state.doc.options.borders);
     QVERIFY(p.mainWindow->dottedBox->isEnabled());
     p.mainWindow->dottedBox->click();
     p.mainWindow->bordersBox->click();
@@ -107,21 +107,21 @@ class WindowsTest : public QObject {
     QVERIFY(!p.mainWindow->oneDegreeBox->isEnabled());
     p.mainWindow->graticuleBox->click();
     QVERIFY(p.mainWindow->oneDegreeBox->isEnabled());
-    QVERIFY(p.state.options.graticule);
+    QVERIFY(p.state.doc.options.graticule);
     p.mainWindow->dataCreditItem->trigger();
-    QVERIFY(!p.state.options.data_credit);
+    QVERIFY(!p.state.doc.options.data_credit);
   }
 
   void otherColourCancelledKeepsOtherSelected() {
     Program p(2);
     p.mainWindow->colourGroups[0]->button(3)->click();  // 水面 その他, cancelled
     QCOMPARE(p.dialogs.colour_starts.size(), size_t{1});
-    QCOMPARE(p.state.options.water, Colour{0x00FFFF00});
+    QCOMPARE(p.state.doc.options.water, Colour{0x00FFFF00});
     QVERIFY(p.mainWindow->colourGroups[0]->button(3)->isChecked());
     p.mainWindow->colourGroups[0]->button(3)->click();  // already selected: no dialog
     QCOMPARE(p.dialogs.colour_starts.size(), size_t{1});
     p.mainWindow->colourGroups[1]->button(2)->click();  // 陸地 緑
-    QCOMPARE(p.state.options.land, Colour{0x00008000});
+    QCOMPARE(p.state.doc.options.land, Colour{0x00008000});
   }
 
   void mapSizeAndReduction() {
@@ -181,9 +181,9 @@ class WindowsTest : public QObject {
 
   void spinnersStopAtTheirEnds() {
     Program p(2);
-    const int west = p.state.view.west;
+    const int west = p.state.doc.view.west;
     p.mainWindow->eastWestSpinner->Increase->click();  // 東 ... the right arrow moves the view west
-    QCOMPARE(p.state.view.west, west - 10000);
+    QCOMPARE(p.state.doc.view.west, west - 10000);
     for (int i = 0; i < 1999; ++i) p.mainWindow->eastWestSpinner->Increase->click();
     const int redraws = p.state.redraws.redraw_count;
     p.mainWindow->eastWestSpinner->Increase->click();  // at its end: nothing happens
@@ -201,17 +201,17 @@ class WindowsTest : public QObject {
                     Qt::NoScrollPhase, false);
       QApplication::sendEvent(viewport, &e);
     };
-    const kartix::ViewWindow v = p.state.view;
+    const kartix::ViewWindow v = p.state.doc.view;
     turn(120, Qt::NoModifier);
-    QCOMPARE(p.state.view.width, v.width + 50000);
+    QCOMPARE(p.state.doc.view.width, v.width + 50000);
     QCOMPARE(p.mainWindow->mapScroll->verticalScrollBar()->value(), 0);  // no scrolling
-    const kartix::ViewWindow zoomed = p.state.view;
+    const kartix::ViewWindow zoomed = p.state.doc.view;
     turn(120, Qt::ShiftModifier | Qt::ControlModifier);
-    QCOMPARE(p.state.view.south, zoomed.south - 10000);
-    QCOMPARE(p.state.view.west, zoomed.west);
+    QCOMPARE(p.state.doc.view.south, zoomed.south - 10000);
+    QCOMPARE(p.state.doc.view.west, zoomed.west);
     turn(-120, Qt::ControlModifier);
-    QCOMPARE(p.state.view.west, zoomed.west - 10000);
-    p.state.view.width = p.state.view.height = 100000;
+    QCOMPARE(p.state.doc.view.west, zoomed.west - 10000);
+    p.state.doc.view.width = p.state.doc.view.height = 100000;
     turn(-120, Qt::NoModifier);
     QVERIFY(p.message.isVisible());
     QCOMPARE(p.message.messageLabel->text(), QString("これ以上拡大できません"));
@@ -235,9 +235,9 @@ class WindowsTest : public QObject {
     QMouseEvent hover(QEvent::MouseMove, QPointF(150, 150), QPointF(150, 150), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(p.mainWindow->mapPicture, &hover);
-    const kartix::MapPoint target = kartix::PixelMapping(p.state.view, p.state.size).ToMap(150, 150);
+    const kartix::MapPoint target = kartix::PixelMapping(p.state.doc.view, p.state.doc.size).ToMap(150, 150);
     QTest::mouseDClick(p.mainWindow->mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
-    QCOMPARE(p.state.view.west, target.x - p.state.view.width / 2);
+    QCOMPARE(p.state.doc.view.west, target.x - p.state.doc.view.width / 2);
     p.mainWindow->centreButton->click();
     QVERIFY(!p.mainWindow->centreButton->isEnabled());
     QTest::mouseClick(p.mainWindow->mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
@@ -250,13 +250,13 @@ class WindowsTest : public QObject {
     p.mainWindow->wholeAreaButton->click();
     QCOMPARE(p.mainWindow->wholeAreaButton->text(), QString("標準範囲"));
     QCOMPARE(p.mainWindow->wholeAreaButton->toolTip(), QString("標準範囲を表示"));
-    QCOMPARE(p.state.view.width, 3000000);
+    QCOMPARE(p.state.doc.view.width, 3000000);
     QVERIFY(p.mainWindow->mapSizeGroup->button(0)->isChecked());
     p.mainWindow->wholeAreaButton->click();
     QCOMPARE(p.mainWindow->wholeAreaButton->text(), QString("全域"));
     p.mainWindow->wholeAreaItem->trigger();
     p.mainWindow->wholeAreaItem->trigger();
-    QCOMPARE(p.state.view.width, 3000000);
+    QCOMPARE(p.state.doc.view.width, 3000000);
     p.mainWindow->zoomStepItems[2]->trigger();
     QCOMPARE(p.state.navigation.zoom_step, 100000);
     QVERIFY(!p.mainWindow->zoomStepItems[1]->isChecked());
@@ -328,18 +328,18 @@ class WindowsTest : public QObject {
     QVERIFY(w.rangeButton->faceColour() != QColor(Qt::yellow));
     // Armed again, a drag on the map zooms to the square.
     QTest::mouseClick(w.rangeButton, Qt::LeftButton);
-    const int width = p.state.view.width;
+    const int width = p.state.doc.view.width;
     QTest::mousePress(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 150), QPointF(300, 150), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(w.mapPicture, &move);
     QCOMPARE(w.sideLengthLabel->text(), QString("600.00 km"));
     QTest::mouseRelease(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 150));
-    QVERIFY(p.state.view.width < width / 2);
+    QVERIFY(p.state.doc.view.width < width / 2);
     QVERIFY(w.stepBackButton->isEnabled());
     QVERIFY(!w.cancelRangeButton->isEnabled());
     w.stepBackButton->click();
-    QCOMPARE(p.state.view.width, width);
+    QCOMPARE(p.state.doc.view.width, width);
     QVERIFY(!w.stepBackButton->isEnabled());
     // ｺﾋﾟｰ crops the square onto the clipboard.
     w.copyCropBox->click();
@@ -364,26 +364,26 @@ class WindowsTest : public QObject {
     QVERIFY(pw.paintButton->isEnabled());
     QCOMPARE(pw.paintButton->toolTip(), QString("地図塗り分け（新規）"));
     pw.prefectureBoxes[42]->click();
-    QVERIFY(p.state.overlays.highlights.selection.empty());  // nothing before OK
+    QVERIFY(p.state.doc.overlays.highlights.selection.empty());  // nothing before OK
     pw.areaOnlyBox->click();
     QVERIFY(!w.bordersBox->isEnabled());
-    QVERIFY(!p.state.overlays.highlights.area_only);
+    QVERIFY(!p.state.doc.overlays.highlights.area_only);
     pw.okButton->click();
-    QCOMPARE(p.state.overlays.highlights.selection, std::vector<int>{42});
-    QVERIFY(p.state.overlays.highlights.area_only);
+    QCOMPARE(p.state.doc.overlays.highlights.selection, std::vector<int>{42});
+    QVERIFY(p.state.doc.overlays.highlights.area_only);
     pw.closeButton->click();
     QVERIFY(!pw.isVisible());
     QVERIFY(w.bordersBox->isEnabled());
-    QVERIFY(p.state.overlays.highlights.area_only);  // the map stays area only
+    QVERIFY(p.state.doc.overlays.highlights.area_only);  // the map stays area only
     w.prefecturesItem->trigger();
     QVERIFY(pw.prefectureBoxes[42]->isChecked());  // the boxes kept their state
     QVERIFY(!pw.areaOnlyBox->isChecked());
     p.dialogs.colours = {0x00112233};
     pw.fillGroup->button(3)->click();  // その他
-    QCOMPARE(p.state.overlays.highlights.fill, kartix::Colour{0x00112233});
+    QCOMPARE(p.state.doc.overlays.highlights.fill, kartix::Colour{0x00112233});
     pw.resetButton->click();
     QVERIFY(!pw.prefectureBoxes[42]->isChecked());
-    QVERIFY(p.state.overlays.highlights.selection.empty());
+    QVERIFY(p.state.doc.overlays.highlights.selection.empty());
   }
 
   void paintWindowPaintsAndFollowsTheStateOfPainting() {
@@ -431,7 +431,7 @@ class WindowsTest : public QObject {
     p.prefectures.paintButton->click();
     QVERIFY(!p.prefectures.isVisible());
     QVERIFY(pw.isVisible());
-    QVERIFY(p.state.overlays.paint.empty());
+    QVERIFY(p.state.doc.overlays.paint.empty());
   }
 
   void labelWindowPlacesEditsAndTellsAFaultOnce() {
@@ -453,7 +453,7 @@ class WindowsTest : public QObject {
     QCOMPARE(lw.grid->currentColumn(), 3);
     QCOMPARE(lw.statusLabel->text(), QString("ラベルを記入"));
     lw.grid->item(0, 3)->setText("長野");  // as typed into the cell
-    QCOMPARE(p.state.overlays.labels.rows[0].text, std::string("長野"));
+    QCOMPARE(p.state.doc.overlays.labels.rows[0].text, std::string("長野"));
     lw.grid->item(0, 4)->setText("大");
     lw.showButton->click();
     QVERIFY(p.dialogs.asked.empty());  // told after the action, not inside it
@@ -466,7 +466,7 @@ class WindowsTest : public QObject {
     p.dialogs.answers = {Answer::kOk};
     lw.grid->setCurrentCell(0, 0);
     lw.deleteAction->trigger();
-    QVERIFY(p.state.overlays.labels.rows.empty());
+    QVERIFY(p.state.doc.overlays.labels.rows.empty());
     QCOMPARE(lw.grid->rowCount(), 1);  // one empty row
     // The prefecture window's ラベル shows the table and closes itself.
     lw.hide();
@@ -499,10 +499,10 @@ class WindowsTest : public QObject {
     QCOMPARE(cw.setLabel->text(), QString("SET false"));
     QVERIFY(!cw.setLabel->isVisible());
     cw.concentricBox->click();
-    QVERIFY(p.state.overlays.circles.sets[0].concentric);
+    QVERIFY(p.state.doc.overlays.circles.sets[0].concentric);
     cw.closeButton->click();
     QVERIFY(!cw.isVisible());
-    QVERIFY(!p.state.overlays.circles.display);
+    QVERIFY(!p.state.doc.overlays.circles.display);
   }
 
   void uncheckingDottedBordersLetsPaintingStartAgain() {
@@ -542,7 +542,7 @@ class WindowsTest : public QObject {
     QTest::keyClicks(editor, "Tokyo");
     QTest::keyClick(editor, Qt::Key_Return);  // ends the edit, and presses no button
     QTest::qWait(10);
-    QCOMPARE(p.state.overlays.labels.rows[0].text, std::string("Tokyo"));
+    QCOMPARE(p.state.doc.overlays.labels.rows[0].text, std::string("Tokyo"));
     QVERIFY(!p.state.label_window.placing);
   }
 
@@ -573,7 +573,7 @@ class WindowsTest : public QObject {
     QCOMPARE(status, QString("位置指定ボタンをクリック"));
     // Painting opened over records: the paint window is there before its
     // question.
-    p.state.overlays.paint.push_back({3955000, 5319366, 0x0000FF00});
+    p.state.doc.overlays.paint.push_back({3955000, 5319366, 0x0000FF00});
     p.dialogs.answers = {Answer::kCancel};
     p.mainWindow->paintButton->click();
     QCOMPARE(p.dialogs.asked.back(), std::string("現在のペイントを廃棄して新規にペイント作業を開始しますか？"));

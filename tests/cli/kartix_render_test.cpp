@@ -253,7 +253,7 @@ TEST_F(KartixRenderTest, CirclesAsTheWindowDoes) {
   kartix::SetConcentric(state, true);
   kartix::SetCirclePenWidth(state, 2);
   kartix::SetCircleInterval(state, 2, ports.dialogs);  // 50 km
-  const kartix::MapPoint centre = kartix::PixelMapping(state.view, state.size).ToMap(400, 320);
+  const kartix::MapPoint centre = kartix::PixelMapping(state.doc.view, state.doc.size).ToMap(400, 320);
   kartix::PointerPress(state, ports.ports, 400, 320);  // the third redraw
   ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
   const RunResult r = Render("--redraws 3 --concentric --circle-width 2 --circle-interval 50 --circle " +

@@ -36,10 +36,10 @@ class PointerTest : public ::testing::Test {
 
 TEST_F(PointerTest, ReadoutTextsOfAKnownPoint) {
   // Pixel (300, y) whose map point is x = 3550000 needs a view placed so.
-  s_.view.west = 3550000 - 2100000 / 2;
+  s_.doc.view.west = 3550000 - 2100000 / 2;
   RedrawMap(s_);
   int y = 0;
-  while (PixelMapping(s_.view, s_.size).ToMap(300, y).y > 5325000) ++y;
+  while (PixelMapping(s_.doc.view, s_.doc.size).ToMap(300, y).y > 5325000) ++y;
   PointerMove(s_, ports_, 300, y);
   EXPECT_EQ(s_.pointer.map_x_text, "3550000");
   EXPECT_EQ(s_.pointer.longitude_text, "経度 135°30’");
@@ -71,9 +71,9 @@ TEST_F(PointerTest, DistanceDragDrawsARubberBandAndLeavesNoLine) {
 }
 
 TEST_F(PointerTest, ScaleBarDragMovesTheBarAndRedrawsOnRelease) {
-  s_.options.scale_bar = true;
+  s_.doc.options.scale_bar = true;
   RedrawMap(s_);
-  const int length = s_.scale_bar.length;
+  const int length = s_.scale_bar_length;
   ASSERT_GT(length, 100);
   const int redraws = s_.redraws.redraw_count;
   // The hit box is strict and 25 pixels high above the baseline.
@@ -86,8 +86,8 @@ TEST_F(PointerTest, ScaleBarDragMovesTheBarAndRedrawsOnRelease) {
   EXPECT_EQ(s_.constants.Text(Constant::kScaleBarX), "250");
   PointerMove(s_, ports_, 100, 100);
   PointerRelease(s_, ports_, 120, 130);
-  EXPECT_EQ(s_.scale_bar.x, 120);
-  EXPECT_EQ(s_.scale_bar.y, 130);
+  EXPECT_EQ(s_.doc.scale_bar.x, 120);
+  EXPECT_EQ(s_.doc.scale_bar.y, 130);
   EXPECT_EQ(s_.constants.Text(Constant::kScaleBarY), "130");
   EXPECT_FALSE(s_.pointer.distance_drag);
   EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);
@@ -105,12 +105,12 @@ TEST_F(PointerTest, DoubleClickCentresOnTheDoubleClickedPoint) {
   RedrawMap(s_);
   // As the window sees it: press, release, double click, press, release,
   // with no move between; the first release forgets the pointer position.
-  const MapPoint target = PixelMapping(s_.view, s_.size).ToMap(100, 100);
+  const MapPoint target = PixelMapping(s_.doc.view, s_.doc.size).ToMap(100, 100);
   PointerPress(s_, ports_, 100, 100);
   PointerRelease(s_, ports_, 100, 100);
   PointerDoubleClick(s_, ports_, 100, 100);
   PointerRelease(s_, ports_, 100, 100);
-  EXPECT_EQ(s_.view.west, target.x - s_.view.width / 2);
+  EXPECT_EQ(s_.doc.view.west, target.x - s_.doc.view.width / 2);
   EXPECT_FALSE(s_.navigation.centre_mode);
   // A press while armed sets the centre instead of measuring.
   ArmCentreSetting(s_);
@@ -123,30 +123,30 @@ TEST_F(PointerTest, DoubleClickCentresOnTheDoubleClickedPoint) {
 // centre, label move, range selection, paint, label placement, centre
 // setting, distance) until one keeps it; that one is then put away.
 TEST_F(PointerTest, APressGoesDownTheToolsInTheOneOrder) {
-  s_.options.scale_bar = true;
+  s_.doc.options.scale_bar = true;
   RedrawMap(s_);
-  s_.overlays.labels.rows = {{"○", "3000000", "5000000", "名", "8"}};
+  s_.doc.overlays.labels.rows = {{"○", "3000000", "5000000", "名", "8"}};
   StartCentrePicking(s_);
   ArmRangeSelection(s_);
   s_.paint.mode = true;
   s_.label_window.placing = true;
   ArmCentreSetting(s_);
   const auto took = [&](auto&& press_effect) {
-    const std::size_t circles = s_.overlays.circles.sets.size(), paints = s_.overlays.paint.size(),
-                      labels = s_.overlays.labels.rows.size();
-    const std::string label_x = s_.overlays.labels.rows[0].x = "0";
-    const std::int32_t west = s_.view.west;
+    const std::size_t circles = s_.doc.overlays.circles.sets.size(), paints = s_.doc.overlays.paint.size(),
+                      labels = s_.doc.overlays.labels.rows.size();
+    const std::string label_x = s_.doc.overlays.labels.rows[0].x = "0";
+    const std::int32_t west = s_.doc.view.west;
     s_.label_window.moving = true;  // label move never keeps a press: armed for each
     s_.label_window.row_to_move = 0;
     // Inside the bar's box, wherever the last release put the bar.
-    const PixelPoint bar{s_.scale_bar.x + 10, s_.scale_bar.y - 14};
+    const PixelPoint bar{s_.doc.scale_bar.x + 10, s_.doc.scale_bar.y - 14};
     PointerPress(s_, ports_, bar.x, bar.y);
     const std::string effects = std::string(s_.pointer.scale_bar_drag ? "grab " : "") +
-                                (s_.overlays.circles.sets.size() > circles ? "circle " : "") +
-                                (s_.overlays.labels.rows[0].x != label_x ? "move " : "") +
-                                (s_.range.dragging ? "range " : "") + (s_.overlays.paint.size() > paints ? "paint " : "") +
-                                (s_.overlays.labels.rows.size() > labels ? "place " : "") +
-                                (s_.view.west != west ? "centre " : "") + (s_.pointer.distance_drag ? "distance" : "");
+                                (s_.doc.overlays.circles.sets.size() > circles ? "circle " : "") +
+                                (s_.doc.overlays.labels.rows[0].x != label_x ? "move " : "") +
+                                (s_.range.dragging ? "range " : "") + (s_.doc.overlays.paint.size() > paints ? "paint " : "") +
+                                (s_.doc.overlays.labels.rows.size() > labels ? "place " : "") +
+                                (s_.doc.view.west != west ? "centre " : "") + (s_.pointer.distance_drag ? "distance" : "");
     PointerRelease(s_, ports_, bar.x, bar.y);
     press_effect();
     return effects;

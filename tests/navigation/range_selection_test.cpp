@@ -16,7 +16,7 @@ class RangeSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareSession(s_, 4, OpenTestFace());
-    s_.store = FixtureStore();
+    s_.doc.store = FixtureStore();
     FillMapSizeGroup(s_);
     SetMapSize(s_, 0, ports_.progress);
   }
@@ -72,8 +72,8 @@ TEST_F(RangeSelectionTest, TheSideIsTheLargerDragWhicheverWay) {
 
 TEST_F(RangeSelectionTest, ReleaseMakesTheSquareTheRangeAndDisarms) {
   RedrawMap(s_);
-  const RangeHistoryEntry before = Range(s_.view);
-  const MapPoint corner = PixelMapping(s_.view, s_.size).ToMap(100, 100);
+  const RangeHistoryEntry before = Range(s_.doc.view);
+  const MapPoint corner = PixelMapping(s_.doc.view, s_.doc.size).ToMap(100, 100);
   Select({100, 100}, {300, 150});
   const int side = s_.range.side;
   EXPECT_FALSE(s_.range.armed);
@@ -82,35 +82,35 @@ TEST_F(RangeSelectionTest, ReleaseMakesTheSquareTheRangeAndDisarms) {
   EXPECT_EQ(s_.canvas.PenState().mode, PenMode::kCopy);
   // The square's width is the view's width; its west edge stays.
   const MapPoint far = PixelMapping(ViewWindow{before.west, before.south, before.width, before.height,
-                                               before.latitude_factor}, s_.size).ToMap(100 + side, 100);
-  EXPECT_EQ(s_.view.west, corner.x);
-  EXPECT_EQ(s_.view.width, far.x - corner.x);
-  EXPECT_EQ(s_.view.height, s_.view.width);
+                                               before.latitude_factor}, s_.doc.size).ToMap(100 + side, 100);
+  EXPECT_EQ(s_.doc.view.west, corner.x);
+  EXPECT_EQ(s_.doc.view.width, far.x - corner.x);
+  EXPECT_EQ(s_.doc.view.height, s_.doc.view.width);
   StepBackRange(s_);
-  ExpectSameRange(s_.view, before);
+  ExpectSameRange(s_.doc.view, before);
   EXPECT_FALSE(CanStepBack(s_));
 }
 
 TEST_F(RangeSelectionTest, TwoSelectionsAndTwoStepsBackReturnToTheFirstRange) {
   RedrawMap(s_);
-  const RangeHistoryEntry first = Range(s_.view);
+  const RangeHistoryEntry first = Range(s_.doc.view);
   Select({100, 100}, {300, 300});
-  const RangeHistoryEntry second = Range(s_.view);
+  const RangeHistoryEntry second = Range(s_.doc.view);
   Select({50, 50}, {400, 400});
   StepBackRange(s_);
-  ExpectSameRange(s_.view, second);
+  ExpectSameRange(s_.doc.view, second);
   EXPECT_TRUE(CanStepBack(s_));
   StepBackRange(s_);
-  ExpectSameRange(s_.view, first);
+  ExpectSameRange(s_.doc.view, first);
   EXPECT_FALSE(CanStepBack(s_));
 }
 
 TEST_F(RangeSelectionTest, ADragUpAndLeftSelectsNothing) {
   RedrawMap(s_);
-  const RangeHistoryEntry before = Range(s_.view);
+  const RangeHistoryEntry before = Range(s_.doc.view);
   const int redraws = s_.redraws.redraw_count;
   Select({300, 300}, {200, 250});
-  ExpectSameRange(s_.view, before);
+  ExpectSameRange(s_.doc.view, before);
   EXPECT_FALSE(CanStepBack(s_));
   EXPECT_FALSE(s_.range.armed);
   EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);
@@ -127,10 +127,10 @@ TEST_F(RangeSelectionTest, CentreSettingStaysArmedAndCancelDisarms) {
   ArmRangeSelection(s_);
   CancelRangeSelection(s_);
   EXPECT_FALSE(s_.range.armed);
-  const ViewWindow v = s_.view;
+  const ViewWindow v = s_.doc.view;
   PointerPress(s_, ports_.ports, 100, 100);  // now the centre is set
   EXPECT_FALSE(s_.navigation.centre_mode);
-  EXPECT_NE(s_.view.west, v.west);
+  EXPECT_NE(s_.doc.view.west, v.west);
 }
 
 TEST_F(RangeSelectionTest, CopyPutsTheSnappedSquareOnTheClipboard) {
@@ -151,11 +151,11 @@ TEST_F(RangeSelectionTest, CopyPutsTheSnappedSquareOnTheClipboard) {
 }
 
 TEST_F(RangeSelectionTest, TheHistoryKeepsTheNewestThousandRanges) {
-  s_.store = MapStore{};  // only the ranges matter here
+  s_.doc.store = MapStore{};  // only the ranges matter here
   RedrawMap(s_);
   RangeHistoryEntry second{};
   for (std::size_t i = 0; i < kRangeHistoryCapacity + 1; ++i) {
-    if (i == 1) second = Range(s_.view);
+    if (i == 1) second = Range(s_.doc.view);
     // Alternately in and out, so that the range stays sound.
     if (i % 2 == 0) Select({100, 100}, {400, 400});
     else Select({0, 0}, {599, 599});

@@ -53,14 +53,14 @@ TEST_F(MapOutputTest, CopyAt600TakesThePictureWithoutARedraw) {
 
 TEST_F(MapOutputTest, TilesAreRenderedColumnByColumnWithTheirProgress) {
   SetMapSize(s_, 2, progress_);  // 2400 pixels with M = 4
-  s_.options.centre_mark = true;
+  s_.doc.options.centre_mark = true;
   progress_.shown.clear();
   CopyMapToClipboard(s_, clipboard_, progress_);
   ASSERT_EQ(progress_.shown.size(), 17u);
   EXPECT_EQ(progress_.shown.front(), "地図を描いています(1/16)");
   EXPECT_EQ(progress_.shown[15], "地図を描いています(16/16)");
   EXPECT_EQ(progress_.shown.back(), "クリップボードにコピーしています");
-  EXPECT_FALSE(s_.options.centre_mark);  // switched off, and stays off
+  EXPECT_FALSE(s_.doc.options.centre_mark);  // switched off, and stays off
   EXPECT_EQ(s_.controls.scroll_x, 1800);
   EXPECT_EQ(s_.controls.scroll_y, 1800);
 }
@@ -69,16 +69,16 @@ TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
   for (auto [n_item, d, side] : {std::tuple{0, 5, 120}, std::tuple{1, 2, 600}, std::tuple{2, 1, 2400}}) {
     SetReduction(s_, d, progress_);
     SetMapSize(s_, n_item, progress_);
-    const ViewWindow before = s_.view;
+    const ViewWindow before = s_.doc.view;
     const ImageView picture = RenderOutputPicture(s_, progress_);
     ASSERT_EQ(picture.width, side);
     ASSERT_EQ(picture.height, side);
     // Every tile starts from the same latitude factor: one picture, no seams.
     Session single;
     PrepareSession(single, 4, OpenTestFace());
-    single.store = s_.store;
-    ApplyMapSize(single, s_.size.size_factor, s_.size.reduction);
-    single.view = before;
+    single.doc.store = s_.doc.store;
+    ApplyMapSize(single, s_.doc.size.size_factor, s_.doc.size.reduction);
+    single.doc.view = before;
     RedrawMap(single);
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) ASSERT_EQ(picture.Row(y)[x], single.canvas.Pixels().At(x, y)) << side;

@@ -73,8 +73,8 @@ class CirclesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareSession(s_, 2, OpenTestFace());
-    s_.store = MapStore{};
-    s_.options.data_credit = false;
+    s_.doc.store = MapStore{};
+    s_.doc.options.data_credit = false;
     ApplyMapSize(s_, 1, 1);
     RedrawMap(s_);
   }
@@ -96,11 +96,11 @@ class CirclesTest : public ::testing::Test {
 TEST_F(CirclesTest, OneRingWithItsCrossAndTextAtTheEastPoint) {
   OpenCircles(s_);
   Press(300, 300);
-  ASSERT_EQ(s_.overlays.circles.sets.size(), 1u);
+  ASSERT_EQ(s_.doc.overlays.circles.sets.size(), 1u);
   EXPECT_EQ(s_.circle_window.status, "距離円を描きました");
   EXPECT_EQ(s_.circle_window.set_text, "SET false");  // as the press found it
-  const DistanceCircleSet& set = s_.overlays.circles.sets[0];
-  const Ring ring = RingAround(set, 100, PixelMapping(s_.view, s_.size), s_.size);
+  const DistanceCircleSet& set = s_.doc.overlays.circles.sets[0];
+  const Ring ring = RingAround(set, 100, PixelMapping(s_.doc.view, s_.doc.size), s_.doc.size);
   const PixelPoint east = ring.vertices[0];
   EXPECT_EQ(At(ring.vertices[50].x, ring.vertices[50].y), kRed);
   // " 100km" on a box of the water's colour from 3 pixels east of the ring.
@@ -108,7 +108,7 @@ TEST_F(CirclesTest, OneRingWithItsCrossAndTextAtTheEastPoint) {
   EXPECT_GT(box - Count(kWater, east.x + 3, east.y, east.x + 48, east.y + 14), 40);  // the text's ink
   EXPECT_EQ(Count(kWater, east.x + 1, east.y + 3, east.x + 3, east.y + 12), 2 * 9);  // nothing before it
   // The cross: arms of 2 pixels, the far end not drawn.
-  const PixelPoint c = PixelMapping(s_.view, s_.size).ToPixel({set.centre_x, set.centre_y});
+  const PixelPoint c = PixelMapping(s_.doc.view, s_.doc.size).ToPixel({set.centre_x, set.centre_y});
   EXPECT_EQ(At(c.x - 2, c.y), kRed);
   EXPECT_EQ(At(c.x + 2, c.y), kRed);
   EXPECT_EQ(At(c.x + 3, c.y), kWater);
@@ -121,9 +121,9 @@ TEST_F(CirclesTest, WidePensMakeOddCrossesAndWideRings) {
   for (int width : {2, 4}) {
     SetCirclePenWidth(s_, width);
     Press(300, 300);
-    const DistanceCircleSet& set = s_.overlays.circles.sets.back();
+    const DistanceCircleSet& set = s_.doc.overlays.circles.sets.back();
     EXPECT_EQ(set.pen_width, width);
-    const PixelPoint c = PixelMapping(s_.view, s_.size).ToPixel({set.centre_x, set.centre_y});
+    const PixelPoint c = PixelMapping(s_.doc.view, s_.doc.size).ToPixel({set.centre_x, set.centre_y});
     const int w = width - 1;  // 1 and 3
     EXPECT_EQ(At(c.x - 2 * w, c.y), kRed) << width;
     EXPECT_EQ(At(c.x - 2 * w - 2, c.y), kWater) << width;
@@ -139,10 +139,10 @@ TEST_F(CirclesTest, ConcentricRingsStopAfterTheFirstOneOutside) {
   Press(300, 300);
   // The picture is 1837 km across: rings at 200 … 1000 km show, 1200 km
   // lies beyond every edge and is the last drawn.
-  const DistanceCircleSet set = s_.overlays.circles.sets[0];
-  const PixelMapping m(s_.view, s_.size);
+  const DistanceCircleSet set = s_.doc.overlays.circles.sets[0];
+  const PixelMapping m(s_.doc.view, s_.doc.size);
   int rings = 0;
-  for (float r = 200; RingAround(set, r, m, s_.size).visible; r += 200) ++rings;
+  for (float r = 200; RingAround(set, r, m, s_.doc.size).visible; r += 200) ++rings;
   EXPECT_GE(rings, 4);
   // A centre off the picture: one ring; concentric, more only if it showed.
   StartCentrePicking(s_);
@@ -159,21 +159,21 @@ TEST_F(CirclesTest, AddModeFreezesTheSetsAndTheListHoldsOneHundredTwenty) {
   EXPECT_EQ(s_.circle_window.status, "中心設定ボタンをクリックしてください");
   SetCirclePenWidth(s_, 3);
   SetConcentric(s_, true);
-  EXPECT_EQ(s_.overlays.circles.sets[0].pen_width, 1);
-  EXPECT_FALSE(s_.overlays.circles.sets[0].concentric);
+  EXPECT_EQ(s_.doc.overlays.circles.sets[0].pen_width, 1);
+  EXPECT_FALSE(s_.doc.overlays.circles.sets[0].concentric);
   SetConcentric(s_, false);
   for (int i = 1; i < 120; ++i) {
     StartCentrePicking(s_);
     Press(100 + i, 300);
   }
-  EXPECT_EQ(s_.overlays.circles.sets.size(), 120u);
+  EXPECT_EQ(s_.doc.overlays.circles.sets.size(), 120u);
   EXPECT_EQ(s_.circle_window.status, "距離円を追加しました");
   StartCentrePicking(s_);
   Press(300, 300);
   ASSERT_EQ(ports_.dialogs.asked.size(), 1u);
   EXPECT_EQ(ports_.dialogs.asked[0], "距離円の数が多すぎます．これ以上描けません．　　　　　");
   EXPECT_TRUE(s_.circle_window.picking);  // the mode stays on
-  EXPECT_EQ(s_.overlays.circles.sets[1].pen_width, 3);
+  EXPECT_EQ(s_.doc.overlays.circles.sets[1].pen_width, 3);
 }
 
 TEST_F(CirclesTest, ARadiusBelowOneKilometreOrNoIntegerIsRefused) {
@@ -182,14 +182,14 @@ TEST_F(CirclesTest, ARadiusBelowOneKilometreOrNoIntegerIsRefused) {
   for (const char* typed : {"0", "-50", "abc"}) {
     SetCustomInterval(s_, typed);
     Press(300, 300);
-    EXPECT_TRUE(s_.overlays.circles.sets.empty()) << typed;
+    EXPECT_TRUE(s_.doc.overlays.circles.sets.empty()) << typed;
     EXPECT_TRUE(s_.circle_window.picking) << typed;
   }
   EXPECT_EQ(ports_.dialogs.asked.back(), "'abc' は整数ではありません");
   EXPECT_EQ(ports_.dialogs.asked.front(), "距離円の半径は 1 km 以上にしてください");
   SetCustomInterval(s_, "250");
   Press(300, 300);
-  EXPECT_EQ(s_.overlays.circles.sets[0].interval_km, 250);
+  EXPECT_EQ(s_.doc.overlays.circles.sets[0].interval_km, 250);
 }
 
 TEST_F(CirclesTest, DeleteHideAndClose) {
@@ -200,7 +200,7 @@ TEST_F(CirclesTest, DeleteHideAndClose) {
   EXPECT_EQ(Count(kRed), 0);
   SetConcentric(s_, true);  // no set to change
   Press(300, 300);  // no centre mode: a distance measurement, not a centre
-  EXPECT_TRUE(s_.overlays.circles.sets.empty());
+  EXPECT_TRUE(s_.doc.overlays.circles.sets.empty());
   StartCentrePicking(s_);
   Press(300, 300);
   EXPECT_GT(Count(kRed), 100);
@@ -210,7 +210,7 @@ TEST_F(CirclesTest, DeleteHideAndClose) {
   SetCirclesShown(s_, true);
   EXPECT_GT(Count(kRed), 100);
   CloseCircles(s_);
-  EXPECT_FALSE(s_.overlays.circles.active);
+  EXPECT_FALSE(s_.doc.overlays.circles.active);
   EXPECT_EQ(Count(kRed), 0);
   EXPECT_EQ(CircleLongitudeText(3969000), "139°41′");
   EXPECT_EQ(CircleLatitudeText(5353500), " 35°41′");

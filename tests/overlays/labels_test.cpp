@@ -42,14 +42,14 @@ class LabelsTest : public ScratchFolderTest {
   void SetUp() override {
     ScratchFolderTest::SetUp();
     PrepareSession(s_, 2, OpenTestFace());
-    s_.store = MapStore{};  // only water: the labels alone on it
-    s_.options.data_credit = false;
+    s_.doc.store = MapStore{};  // only water: the labels alone on it
+    s_.doc.options.data_credit = false;
     s_.startup_folder = dir_;
     ApplyMapSize(s_, 1, 1);
     RedrawMap(s_);
   }
   LabelRecord At(PixelPoint p, const std::string& text, const std::string& size = "8") const {
-    const MapPoint m = PixelMapping(s_.view, s_.size).ToMap(p.x, p.y);
+    const MapPoint m = PixelMapping(s_.doc.view, s_.doc.size).ToMap(p.x, p.y);
     return {"○", std::to_string(m.x), std::to_string(m.y), text, size};
   }
   // Pixels in a box that are neither water nor white.
@@ -67,7 +67,7 @@ class LabelsTest : public ScratchFolderTest {
 };
 
 TEST_F(LabelsTest, LabelsDrawInOrderOnBoxesAndSkipAnEmptyMark) {
-  LabelOverlay& l = s_.overlays.labels;
+  LabelOverlay& l = s_.doc.overlays.labels;
   l.rows = {At({100, 100}, "東京"), At({300, 100}, "大阪"), At({100, 300}, "名古屋")};
   l.rows[1].mark.clear();
   ShowLabels(s_);
@@ -79,7 +79,7 @@ TEST_F(LabelsTest, LabelsDrawInOrderOnBoxesAndSkipAnEmptyMark) {
   EXPECT_EQ(s_.canvas.GetPixel(101, 101), kWhite);
   // A box over the label colour itself is white.
   l.white_back = false;
-  s_.options.water = kNavy;
+  s_.doc.options.water = kNavy;
   RedrawMap(s_);
   EXPECT_EQ(s_.canvas.GetPixel(101, 101), kWhite);
   HideLabels(s_);
@@ -87,11 +87,11 @@ TEST_F(LabelsTest, LabelsDrawInOrderOnBoxesAndSkipAnEmptyMark) {
 }
 
 TEST_F(LabelsTest, ACellThatIsNoIntegerSkipsOnlyItsLabelAndIsToldOnce) {
-  s_.overlays.labels.rows = {At({100, 100}, "一"), At({100, 300}, "二", "大"), At({300, 300}, "三")};
+  s_.doc.overlays.labels.rows = {At({100, 100}, "一"), At({100, 300}, "二", "大"), At({300, 300}, "三")};
   // A distance circle on the water: drawn after the labels.
-  s_.overlays.circles.active = true;
-  const MapPoint centre = PixelMapping(s_.view, s_.size).ToMap(450, 450);
-  s_.overlays.circles.sets.push_back({.centre_x = centre.x, .centre_y = centre.y, .interval_km = 50});
+  s_.doc.overlays.circles.active = true;
+  const MapPoint centre = PixelMapping(s_.doc.view, s_.doc.size).ToMap(450, 450);
+  s_.doc.overlays.circles.sets.push_back({.centre_x = centre.x, .centre_y = centre.y, .interval_km = 50});
   ShowLabels(s_);
   EXPECT_GT(Ink(100, 100, 120, 120), 10);  // before the bad row: drawn
   EXPECT_EQ(Ink(100, 300, 120, 320), 0);   // the bad row: not
@@ -105,27 +105,27 @@ TEST_F(LabelsTest, ACellThatIsNoIntegerSkipsOnlyItsLabelAndIsToldOnce) {
   RedrawMap(s_);
   EXPECT_FALSE(s_.label_fault);
   // Another bad cell is told; a table without one forgets what was told.
-  s_.overlays.labels.rows[1].size = "中";
+  s_.doc.overlays.labels.rows[1].size = "中";
   RedrawMap(s_);
   ASSERT_TRUE(s_.label_fault);
   EXPECT_EQ(s_.label_fault->cell, "中");
   s_.label_fault.reset();
-  s_.overlays.labels.rows[1].size = "8";
+  s_.doc.overlays.labels.rows[1].size = "8";
   RedrawMap(s_);
-  s_.overlays.labels.rows[1].size = "中";
+  s_.doc.overlays.labels.rows[1].size = "中";
   RedrawMap(s_);
   EXPECT_TRUE(s_.label_fault);
 }
 
 TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {
   ArmLabelPlacement(s_);
-  EXPECT_TRUE(s_.overlays.labels.shown);
+  EXPECT_TRUE(s_.doc.overlays.labels.shown);
   const int redraws = s_.redraws.redraw_count;
   PointerPress(s_, ports_.ports, 200, 200);
   PointerRelease(s_, ports_.ports, 200, 200);
-  ASSERT_EQ(s_.overlays.labels.rows.size(), 1u);
-  EXPECT_EQ(s_.overlays.labels.rows[0].text, "ラベル記入");
-  EXPECT_EQ(s_.overlays.labels.rows[0].size, "8");
+  ASSERT_EQ(s_.doc.overlays.labels.rows.size(), 1u);
+  EXPECT_EQ(s_.doc.overlays.labels.rows[0].text, "ラベル記入");
+  EXPECT_EQ(s_.doc.overlays.labels.rows[0].size, "8");
   EXPECT_EQ(s_.label_window.current_column, kLabelTextColumn);
   EXPECT_EQ(s_.label_window.status, "ラベルを記入");
   EXPECT_EQ(s_.redraws.redraw_count, redraws);  // shown at the next redraw
@@ -138,40 +138,40 @@ TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {
   const LabelRecord moved = At({400, 450}, "ラベル記入");
   PointerPress(s_, ports_.ports, 400, 450);
   PointerRelease(s_, ports_.ports, 400, 450);
-  EXPECT_EQ(s_.overlays.labels.rows[0].x, moved.x);
-  EXPECT_EQ(s_.overlays.labels.rows[0].y, moved.y);
+  EXPECT_EQ(s_.doc.overlays.labels.rows[0].x, moved.x);
+  EXPECT_EQ(s_.doc.overlays.labels.rows[0].y, moved.y);
   EXPECT_EQ(s_.label_window.status, "移動しました");
 }
 
 TEST_F(LabelsTest, AFullTableTakesNoMoreLabels) {
-  s_.overlays.labels.rows.assign(kMaxLabels, At({100, 100}, "東京"));
+  s_.doc.overlays.labels.rows.assign(kMaxLabels, At({100, 100}, "東京"));
   ArmLabelPlacement(s_);
   PointerPress(s_, ports_.ports, 200, 200);
-  EXPECT_EQ(s_.overlays.labels.rows.size(), kMaxLabels);
+  EXPECT_EQ(s_.doc.overlays.labels.rows.size(), kMaxLabels);
   ASSERT_EQ(ports_.dialogs.asked.size(), 1u);
   EXPECT_NE(ports_.dialogs.asked[0].find("10000 個まで"), std::string::npos) << ports_.dialogs.asked[0];
   EXPECT_FALSE(s_.label_window.placing);
-  s_.overlays.labels.rows.pop_back();  // one fewer: the press places it
+  s_.doc.overlays.labels.rows.pop_back();  // one fewer: the press places it
   ArmLabelPlacement(s_);
   PointerPress(s_, ports_.ports, 200, 200);
-  EXPECT_EQ(s_.overlays.labels.rows.size(), kMaxLabels);
+  EXPECT_EQ(s_.doc.overlays.labels.rows.size(), kMaxLabels);
 }
 
 TEST_F(LabelsTest, DeletingAsksWithTheTextAsItIs) {
   const std::string tricky = "%s %n %d " + std::string(200, 'x');
-  s_.overlays.labels.rows = {At({100, 100}, tricky)};
+  s_.doc.overlays.labels.rows = {At({100, 100}, tricky)};
   ports_.dialogs.answers = {Answer::kCancel, Answer::kOk};
   DeleteLabel(s_, 0, ports_.dialogs);
-  EXPECT_EQ(s_.overlays.labels.rows.size(), 1u);
+  EXPECT_EQ(s_.doc.overlays.labels.rows.size(), 1u);
   DeleteLabel(s_, 0, ports_.dialogs);
   EXPECT_EQ(ports_.dialogs.asked.front(), "ラベル '" + tricky + "' を削除しますか？");
-  EXPECT_TRUE(s_.overlays.labels.rows.empty());
+  EXPECT_TRUE(s_.doc.overlays.labels.rows.empty());
   DeleteLabel(s_, 0, ports_.dialogs);  // not a label: not even asked
   EXPECT_EQ(ports_.dialogs.asked.size(), 2u);
 }
 
 TEST_F(LabelsTest, SaveClearReadAndReRead) {
-  s_.overlays.labels.rows = {At({100, 100}, "東京"), At({200, 200}, "大阪")};
+  s_.doc.overlays.labels.rows = {At({100, 100}, "東京"), At({200, 200}, "大阪")};
   const fs::path file = s_.startup_folder / "Label" / "map.lbl";
   ports_.dialogs.files = {file.string()};
   SaveLabels(s_, ports_.ports);
@@ -179,24 +179,24 @@ TEST_F(LabelsTest, SaveClearReadAndReRead) {
   ASSERT_TRUE(fs::exists(file));
   ports_.dialogs.answers = {Answer::kOk};
   ClearLabels(s_, ports_.dialogs);
-  EXPECT_TRUE(s_.overlays.labels.rows.empty());
+  EXPECT_TRUE(s_.doc.overlays.labels.rows.empty());
   ports_.dialogs.files = {file.string()};
   ReadLabels(s_, ports_.ports);
-  EXPECT_EQ(s_.overlays.labels.rows.size(), 2u);
+  EXPECT_EQ(s_.doc.overlays.labels.rows.size(), 2u);
   EXPECT_TRUE(s_.label_window.append_enabled);
   // 再読込 with 追加読込 appends the file again.
   s_.label_window.append = true;
   ports_.dialogs.answers = {Answer::kOk};
   ReReadLabels(s_, ports_.ports);
-  EXPECT_EQ(s_.overlays.labels.rows.size(), 4u);
+  EXPECT_EQ(s_.doc.overlays.labels.rows.size(), 4u);
   // 再読込 with nothing read or saved before says so and changes nothing.
   Session fresh;
   PrepareSession(fresh, 2, OpenTestFace());
-  fresh.overlays.labels.rows = {At({1, 1}, "a")};
+  fresh.doc.overlays.labels.rows = {At({1, 1}, "a")};
   ports_.dialogs.answers = {Answer::kOk};
   ReReadLabels(fresh, ports_.ports);
   EXPECT_NE(ports_.dialogs.asked.back().find("再読込できません"), std::string::npos);
-  EXPECT_EQ(fresh.overlays.labels.rows.size(), 1u);
+  EXPECT_EQ(fresh.doc.overlays.labels.rows.size(), 1u);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class PaintingTest : public ScratchFolderTest {
   void SetUp() override {
     ScratchFolderTest::SetUp();
     PrepareSession(s_, 4, OpenTestFace());
-    s_.store = FixtureStore();
+    s_.doc.store = FixtureStore();
     s_.startup_folder = dir_;
     FillMapSizeGroup(s_);
     SetMapSize(s_, 0, ports_.progress);
@@ -76,16 +76,16 @@ TEST_F(PaintingTest, ClicksFillRegionsAndEveryRedrawReplaysThem) {
 TEST_F(PaintingTest, PaintFollowsTheViewOffTheRasterAndBack) {
   OpenPainting(s_, ports_.ports);
   Click(450, 450);
-  const ViewWindow v = s_.view;
-  s_.view.west += 3 * s_.view.width;  // the clicked point far west of the raster
+  const ViewWindow v = s_.doc.view;
+  s_.doc.view.west += 3 * s_.doc.view.width;  // the clicked point far west of the raster
   RedrawMap(s_);
-  s_.view = v;
+  s_.doc.view = v;
   RedrawMap(s_);
   EXPECT_EQ(At(450, 450), Swatch(0));
-  s_.view.west -= 5 * s_.view.width;
+  s_.doc.view.west -= 5 * s_.doc.view.width;
   RedrawMap(s_);
   EXPECT_EQ(At(5, 300), kWater);  // nothing of it shows
-  s_.view = v;
+  s_.doc.view = v;
   ZoomView(s_, true);
   EXPECT_EQ(At(300, 300), Swatch(0));
 }
@@ -107,9 +107,9 @@ TEST_F(PaintingTest, WithTheGraticuleTheWholeRegionFills) {
 
 TEST_F(PaintingTest, TheThirteenHundredthClickIsRefused) {
   OpenPainting(s_, ports_.ports);
-  s_.overlays.paint.assign(kMaxPaintRecords, PaintRecord{0, 0, 1});
+  s_.doc.overlays.paint.assign(kMaxPaintRecords, PaintRecord{0, 0, 1});
   Click(150, 300);
-  EXPECT_EQ(s_.overlays.paint.size(), kMaxPaintRecords);
+  EXPECT_EQ(s_.doc.overlays.paint.size(), kMaxPaintRecords);
   ASSERT_EQ(ports_.dialogs.asked.size(), 1u);
   EXPECT_EQ(ports_.dialogs.asked[0], "ペイントの数が多すぎます．これ以上塗れません．");
   EXPECT_EQ(At(450, 450), kLand);
@@ -122,7 +122,7 @@ TEST_F(PaintingTest, DottedBordersStopPainting) {
   EXPECT_FALSE(s_.paint.mode);
   EXPECT_FALSE(PaintingAllowed(s_));
   Click(150, 300);
-  EXPECT_TRUE(s_.overlays.paint.empty());
+  EXPECT_TRUE(s_.doc.overlays.paint.empty());
 }
 
 // The state of each button after each action, against the table painting
@@ -134,7 +134,7 @@ TEST_F(PaintingTest, EachActionSetsTheButtonsAsItsRowSays) {
     bool mode, labels;
     PaintButtons buttons;  // end, new, continue, save, undo, main paint, main labels, main ＋, settings paint
   };
-  s_.overlays.labels.shown = true;
+  s_.doc.overlays.labels.shown = true;
   auto open_cancelled = [&] {
     ports_.dialogs.answers = {Answer::kCancel};
     OpenPainting(s_, ports_.ports);
@@ -152,7 +152,7 @@ TEST_F(PaintingTest, EachActionSetsTheButtonsAsItsRowSays) {
        {true, false, false, false, false, false, true, false, false}},
       {"end again", [&] { EndPainting(s_); }, false, true, {false, true, true, true, false, true, true, true, true}},
       {"new, with records kept by a cancel", [&] {
-         s_.overlays.paint.push_back({0, 0, 0});
+         s_.doc.overlays.paint.push_back({0, 0, 0});
          open_cancelled();
        }, false, false, {false, true, true, true, false, true, true, true, false}},
       {"new, confirmed", [&] {
@@ -167,10 +167,10 @@ TEST_F(PaintingTest, EachActionSetsTheButtonsAsItsRowSays) {
   for (const Row& r : rows) {
     r.run();
     EXPECT_EQ(s_.paint.mode, r.mode) << r.action;
-    EXPECT_EQ(s_.overlays.labels.shown, r.labels) << r.action;
+    EXPECT_EQ(s_.doc.overlays.labels.shown, r.labels) << r.action;
     EXPECT_TRUE(s_.paint.buttons == r.buttons) << r.action;
   }
-  EXPECT_TRUE(s_.overlays.paint.empty());  // the confirmed new painting discarded the record
+  EXPECT_TRUE(s_.doc.overlays.paint.empty());  // the confirmed new painting discarded the record
 }
 
 TEST_F(PaintingTest, ReadAndSaveGoThroughThePaintFolder) {
@@ -190,7 +190,7 @@ TEST_F(PaintingTest, ReadAndSaveGoThroughThePaintFolder) {
   ports_.dialogs.files = {(folder / "map").string()};
   ReadPaint(s_, ports_.ports);
   EXPECT_FALSE(s_.paint.mode);
-  EXPECT_EQ(s_.overlays.paint.size(), 1u);
+  EXPECT_EQ(s_.doc.overlays.paint.size(), 1u);
   EXPECT_TRUE(std::equal(painted.Row(0), painted.Row(0) + 600 * 600, s_.canvas.Pixels().Row(0)));
   EXPECT_EQ(ports_.dialogs.filters.back(), "ペイントファイル (*.pnt)|*.pnt|全て (*.*)|*.*");
   // A broken file: one message naming it; records and state as they were.
@@ -199,7 +199,7 @@ TEST_F(PaintingTest, ReadAndSaveGoThroughThePaintFolder) {
   ports_.dialogs.files = {(folder / "broken.pnt").string()};
   ReadPaint(s_, ports_.ports);
   EXPECT_NE(ports_.dialogs.asked.back().find("broken.pnt"), std::string::npos);
-  EXPECT_EQ(s_.overlays.paint.size(), 1u);
+  EXPECT_EQ(s_.doc.overlays.paint.size(), 1u);
   EXPECT_TRUE(s_.paint.mode);
 }
 

@@ -42,13 +42,13 @@ class HighlightTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareSession(s_, 2, OpenTestFace());
-    s_.store = HighlightStore();
+    s_.doc.store = HighlightStore();
     ApplyMapSize(s_, 1, 1);
     RedrawMap(s_);  // the run's first redraw, which never highlights
   }
   void Highlight(std::vector<int> selection, bool area_only = false) {
-    s_.overlays.highlights.selection = std::move(selection);
-    s_.overlays.highlights.area_only = area_only;
+    s_.doc.overlays.highlights.selection = std::move(selection);
+    s_.doc.overlays.highlights.area_only = area_only;
     RedrawMap(s_);
   }
   Colour At(int x, int y) const { return s_.canvas.GetPixel(x, y); }
@@ -82,7 +82,7 @@ TEST_F(HighlightTest, EveryPolygonOfThePrefectureAndNothingElse) {
 }
 
 TEST_F(HighlightTest, SmallIslandsOnlyWithTheOptionAndNoNameForTwo) {
-  s_.options.small_islands = false;
+  s_.doc.options.small_islands = false;
   Highlight({kHokkaido, kNagasaki});
   EXPECT_EQ(At(40, 540), kWater);
   EXPECT_EQ(At(160, 160), kYellow);
@@ -109,7 +109,7 @@ TEST_F(HighlightTest, AreaOnlyDrawsTheChosenAloneOrNothing) {
     for (int x = 0; x < 600; x += 7) ASSERT_EQ(At(x, y), kWater) << x << "," << y;
   // With dotted borders the second pass draws every coastline over the
   // chosen prefectures, and only when some are chosen.
-  s_.options.borders = s_.options.dotted = true;
+  s_.doc.options.borders = s_.doc.options.dotted = true;
   Highlight({}, true);
   EXPECT_EQ(At(100, 300), kWater);
   Highlight({kNagasaki}, true);
@@ -120,9 +120,9 @@ TEST_F(HighlightTest, AreaOnlyDrawsTheChosenAloneOrNothing) {
 TEST_F(HighlightTest, TheFirstRedrawNeverHighlights) {
   Session fresh;
   PrepareSession(fresh, 2, OpenTestFace());
-  fresh.store = HighlightStore();
+  fresh.doc.store = HighlightStore();
   ApplyMapSize(fresh, 1, 1);
-  fresh.overlays.highlights.selection = {kNagasaki};
+  fresh.doc.overlays.highlights.selection = {kNagasaki};
   RedrawMap(fresh);
   EXPECT_EQ(fresh.canvas.GetPixel(160, 160), kLand);
   RedrawMap(fresh);
@@ -130,7 +130,7 @@ TEST_F(HighlightTest, TheFirstRedrawNeverHighlights) {
 }
 
 TEST_F(HighlightTest, NameSizeFollowsThePictureWithAFloor) {
-  s_.options.small_islands = false;  // nothing else in the corner
+  s_.doc.options.small_islands = false;  // nothing else in the corner
   ApplyMapSize(s_, 1, 5);  // 120 pixels: 8 points at x = 8
   Highlight({kNagasaki});
   int leftmost = 120;
@@ -162,14 +162,14 @@ void Extend(const PolygonTable& t, const std::vector<int>* list, int s, MapPoint
 TEST(PrefectureAreas, EachHighlightCoversItsPrefecture) {
   Session s;
   PrepareSession(s, 4, OpenTestFace());
-  ASSERT_TRUE(LoadMapStore(KARTIX_DATA, s.store).Ok());
+  ASSERT_TRUE(LoadMapStore(KARTIX_DATA, s.doc.store).Ok());
   ApplyMapSize(s, 4, 1);  // 2400 pixels
   RedrawMap(s);
   constexpr Colour kFill = 0x00123456, kOutline = 0x00654321;
-  s.overlays.highlights = {{}, kFill, kOutline, true};
+  s.doc.overlays.highlights = {{}, kFill, kOutline, true};
   for (int p = 0; p < kPrefectureCount; ++p) {
     MapPoint lo{INT32_MAX, INT32_MAX}, hi{INT32_MIN, INT32_MIN};
-    const MapStore& m = s.store;
+    const MapStore& m = s.doc.store;
     Extend(m.prefectures, &m.prefecture_area_prefectures, p, lo, hi);
     Extend(m.islands, &m.island_prefectures, p, lo, hi);
     Extend(m.small_islands, &m.small_island_prefectures, p, lo, hi);
@@ -179,21 +179,21 @@ TEST(PrefectureAreas, EachHighlightCoversItsPrefecture) {
     float km_per_degree;
     const float factor = static_cast<float>(LatitudeFactor(LatitudeOf((lo.y + hi.y) / 2), km_per_degree));
     const std::int32_t width = static_cast<std::int32_t>(std::max<double>(hi.x - lo.x, (hi.y - lo.y) * factor) * 1.4);
-    s.view.width = s.view.height = width;
-    s.view.west = (lo.x + hi.x) / 2 - width / 2;
-    s.view.south = static_cast<std::int32_t>((lo.y + hi.y) / 2 - width / 2 / factor);
-    s.view.latitude_factor = factor;
-    s.overlays.highlights.selection = {p};
+    s.doc.view.width = s.doc.view.height = width;
+    s.doc.view.west = (lo.x + hi.x) / 2 - width / 2;
+    s.doc.view.south = static_cast<std::int32_t>((lo.y + hi.y) / 2 - width / 2 / factor);
+    s.doc.view.latitude_factor = factor;
+    s.doc.overlays.highlights.selection = {p};
     RedrawMap(s);
     // Each highlighted pixel's ground area, row by row; an outline pixel
     // lies half inside the polygon.
-    const PixelMapping mapping(s.view, s.size);
+    const PixelMapping mapping(s.doc.view, s.doc.size);
     double km2 = 0;
     for (int y = 0; y < 2400; ++y) {
       const MapPoint top = mapping.ToMap(0, y), bottom = mapping.ToMap(0, y + 1);
       const double lat = LatitudeOf(top.y) * M_PI / 180;
       const double row_km = (top.y - bottom.y) / 150000.0 * 111.195;
-      const double pixel_km = s.view.width / 2400.0 / 100000.0 * 111.195 * std::cos(lat);
+      const double pixel_km = s.doc.view.width / 2400.0 / 100000.0 * 111.195 * std::cos(lat);
       double n = 0;
       for (int x = 0; x < 2400; ++x) {
         const Colour c = s.canvas.Pixels().ColourAt(x, y);

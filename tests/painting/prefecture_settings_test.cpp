@@ -16,11 +16,11 @@ class PrefectureSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareSession(s_, 2, OpenTestFace());
-    s_.store = FixtureStore();
+    s_.doc.store = FixtureStore();
     ApplyMapSize(s_, 1, 1);
     RedrawMap(s_);
   }
-  const PrefectureHighlight& H() const { return s_.overlays.highlights; }
+  const PrefectureHighlight& H() const { return s_.doc.overlays.highlights; }
   Session s_;
   ScriptedDialogs dialogs_;
 };

@@ -1,13 +1,13 @@
-// A map drawn as the program draws it after start-up, for tests that look at
-// whole pictures: the real map data, a size, a range, options and a number
-// of redraws.
+// A map document drawn as the program draws it after start-up, for tests
+// that look at whole pictures: the real map data, a size, a range, options,
+// overlays and a number of redraws.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include "document/draw_document.h"
+#include "engine/geodesy.h"
 #include "engine/map_loader.h"
-#include "session/session.h"
-#include "session/redraw.h"
 #include "engine/test_face.h"
 #include "output/image_writers.h"
 #include "session/map_size.h"
@@ -26,22 +26,28 @@ struct PictureRequest {
 class PictureSession {
  public:
   explicit PictureSession(const PictureRequest& r) {
-    PrepareSession(state_, r.max_magnification, OpenTestFace());
-    ok_ = LoadMapStore(KARTIX_DATA, state_.store).Ok();
+    doc_.size.max_magnification = r.max_magnification;
+    ClearDocument(doc_);
+    ok_ = LoadMapStore(KARTIX_DATA, doc_.store).Ok();
     const auto choice = SizeChoiceFor(r.side, r.max_magnification);
     ok_ = ok_ && choice.has_value();
     if (!ok_) return;
-    ApplyMapSize(state_, choice->size_factor, choice->reduction);
-    state_.options = r.options;
-    state_.overlays = r.overlays;
-    SetRange(state_.view, r.range);
-    for (int i = 0; i < r.redraws; ++i) RedrawMap(state_);
+    SetPictureSize(doc_, choice->size_factor, choice->reduction);
+    doc_.options = r.options;
+    doc_.overlays = r.overlays;
+    SetRange(doc_.view, r.range);
+    const int raster = kBaseSide * r.max_magnification;
+    canvas_ = MapCanvas(raster, raster, TestFace(), doc_.options.water);
+    for (int i = 0; i < r.redraws; ++i) DrawDocument(doc_, canvas_, points_, i == 0);
   }
   bool Ok() const { return ok_; }
-  ImageView View() const { return ViewOf(state_.canvas.Pixels(), state_.size.width, state_.size.height); }
+  ImageView View() const { return ViewOf(canvas_.Pixels(), doc_.size.width, doc_.size.height); }
+  const MapDocument& Document() const { return doc_; }
 
  private:
-  Session state_;
+  MapDocument doc_;
+  MapCanvas canvas_;
+  PointBuffer points_;
   bool ok_ = false;
 };
 

@@ -15,7 +15,7 @@ class RedrawMapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     PrepareSession(s_, 2, OpenTestFace());
-    s_.store = FixtureStore();
+    s_.doc.store = FixtureStore();
     ApplyMapSize(s_, 1, 1);
   }
   Colour At(int x, int y) const { return s_.canvas.GetPixel(x, y); }
@@ -68,7 +68,7 @@ TEST_F(RedrawMapTest, OptionsRemoveAndAddLayers) {
   };
   for (const Case& c : cases) {
     SetUp();
-    c.set(s_.options);
+    c.set(s_.doc.options);
     RedrawMap(s_);
     RedrawMap(s_);
     for (auto [p, colour] : c.expected)
@@ -77,11 +77,11 @@ TEST_F(RedrawMapTest, OptionsRemoveAndAddLayers) {
 }
 
 TEST_F(RedrawMapTest, DottedBordersAreRedrawnOverByTheCoastOnlyOnTheFirstRedraw) {
-  s_.options.borders = s_.options.dotted = true;
+  s_.doc.options.borders = s_.doc.options.dotted = true;
   // A border running along the coast of island 0 (its top edge).
-  AddLine(s_.store.borders, {{100, 100}, {500, 100}});
+  AddLine(s_.doc.store.borders, {{100, 100}, {500, 100}});
   auto coast_pixels = [&] {
-    const int y = PixelMapping(s_.view, s_.size).ToPixel(StandardPixel(200, 100)).y;
+    const int y = PixelMapping(s_.doc.view, s_.doc.size).ToPixel(StandardPixel(200, 100)).y;
     int n = 0;
     for (int x = 150; x < 250; ++x) n += At(x, y) == kBlack;
     return n;
@@ -95,21 +95,21 @@ TEST_F(RedrawMapTest, DottedBordersAreRedrawnOverByTheCoastOnlyOnTheFirstRedraw)
 }
 
 TEST_F(RedrawMapTest, EmptyTablesLeaveWaterAndTheCredit) {
-  s_.store = MapStore{};
+  s_.doc.store = MapStore{};
   RedrawMap(s_);
   EXPECT_EQ(At(300, 300), kWater);
   int not_water = 0;
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 300; ++x) not_water += At(x, y) != kWater;
   EXPECT_GT(not_water, 50);  // the credit's text
-  s_.options.data_credit = false;
+  s_.doc.options.data_credit = false;
   RedrawMap(s_);
   for (int y = 0; y < 30; ++y)
     for (int x = 0; x < 300; ++x) ASSERT_EQ(At(x, y), kWater);
 }
 
 TEST_F(RedrawMapTest, CreditNeedsAPictureOfAtLeast240Pixels) {
-  s_.store = MapStore{};
+  s_.doc.store = MapStore{};
   ApplyMapSize(s_, 1, 5);  // 120 pixels
   RedrawMap(s_);
   for (int y = 0; y < 20; ++y)
@@ -123,8 +123,8 @@ TEST_F(RedrawMapTest, CreditNeedsAPictureOfAtLeast240Pixels) {
 }
 
 TEST_F(RedrawMapTest, CreditOnBlackWaterHasABlackBoxAndNearlyBlackText) {
-  s_.store = MapStore{};
-  s_.options.water = kBlack;
+  s_.doc.store = MapStore{};
+  s_.doc.options.water = kBlack;
   RedrawMap(s_);
   EXPECT_EQ(At(3, 3), kBlack);
   int nearly_black = 0;

@@ -38,19 +38,19 @@ TEST(MapSize, ScaleBarFollowsThePictureAndComesBackExactly) {
   Session s;
   PrepareSession(s, 4, OpenTestFace());
   ApplyMapSize(s, 1, 1);
-  s.scale_bar.length = 321;
+  s.scale_bar_length = 321;
   ApplyMapSize(s, 2, 1);
-  EXPECT_EQ(s.size.width, 1200);
-  EXPECT_EQ(s.scale_bar.x, 480);
-  EXPECT_EQ(s.scale_bar.y, 1140);
-  EXPECT_EQ(s.scale_bar.length, 642);
+  EXPECT_EQ(s.doc.size.width, 1200);
+  EXPECT_EQ(s.doc.scale_bar.x, 480);
+  EXPECT_EQ(s.doc.scale_bar.y, 1140);
+  EXPECT_EQ(s.scale_bar_length, 642);
   EXPECT_EQ(s.constants.Text(Constant::kScaleBarY), "1140");
   ApplyMapSize(s, 1, 5);
-  EXPECT_EQ(s.size.width, 120);
-  EXPECT_EQ(s.scale_bar.x, 48);
+  EXPECT_EQ(s.doc.size.width, 120);
+  EXPECT_EQ(s.doc.scale_bar.x, 48);
   ApplyMapSize(s, 1, 1);
-  EXPECT_EQ(s.scale_bar.x, 240);
-  EXPECT_EQ(s.scale_bar.y, 570);
+  EXPECT_EQ(s.doc.scale_bar.x, 240);
+  EXPECT_EQ(s.doc.scale_bar.y, 570);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(StartTest, MissingDataEndsTheRunAndDamagedDataIsToldOnce) {
   EXPECT_TRUE(damaged.Started());
   EXPECT_NE(damaged.damaged.find("islands.bin"), std::string::npos);
   EXPECT_NE(damaged.damaged.find("記録 43 は途中で切れています"), std::string::npos) << damaged.damaged;
-  EXPECT_EQ(state_.store.islands.Count(), 42);
+  EXPECT_EQ(state_.doc.store.islands.Count(), 42);
 }
 
 TEST_F(StartTest, ExitSequenceInEveryBranch) {
@@ -89,15 +89,15 @@ TEST_F(StartTest, OtherColourConfirmedOrCancelled) {
   Start(2);
   dialogs_.colours = {0x00123456, std::nullopt};
   SelectColourItem(state_, ColourGroup::kWater, 3, dialogs_);
-  EXPECT_EQ(state_.options.water, 0x00123456u);
+  EXPECT_EQ(state_.doc.options.water, 0x00123456u);
   EXPECT_EQ(state_.canvas.GetPixel(599, 599), 0x00123456u);
   // The shared dialog opens on the colour last confirmed, for any group.
   SelectColourItem(state_, ColourGroup::kLand, 3, dialogs_);
   EXPECT_EQ(dialogs_.colour_starts, (std::vector<Colour>{kBlack, 0x00123456}));
-  EXPECT_EQ(state_.options.land, 0x00FFFFFFu);  // cancelled: item 0's colour
+  EXPECT_EQ(state_.doc.options.land, 0x00FFFFFFu);  // cancelled: item 0's colour
   EXPECT_EQ(state_.controls.colour_items[static_cast<int>(ColourGroup::kLand)], 3);
   SelectColourItem(state_, ColourGroup::kBorder, 2, dialogs_);
-  EXPECT_EQ(state_.options.border, 0x00FF0000u);
+  EXPECT_EQ(state_.doc.options.border, 0x00FF0000u);
 }
 
 TEST_F(StartTest, MainBoxesEnableTheirCompanionsWithoutTouchingTheirMarks) {
@@ -108,7 +108,7 @@ TEST_F(StartTest, MainBoxesEnableTheirCompanionsWithoutTouchingTheirMarks) {
   EXPECT_TRUE(state_.controls.dotted_enabled);
   SetOption(state_, Option::kBorders, false);
   EXPECT_FALSE(state_.controls.dotted_enabled);
-  EXPECT_TRUE(state_.options.dotted);
+  EXPECT_TRUE(state_.doc.options.dotted);
   SetOption(state_, Option::kGraticule, true);
   EXPECT_TRUE(state_.controls.one_degree_enabled);
 }
@@ -116,18 +116,18 @@ TEST_F(StartTest, MainBoxesEnableTheirCompanionsWithoutTouchingTheirMarks) {
 TEST_F(StartTest, MapSizeAndReduction) {
   Start(2);  // M = 4
   SetMapSize(state_, 2, progress_);
-  EXPECT_EQ(state_.size.width, 2400);
+  EXPECT_EQ(state_.doc.size.width, 2400);
   EXPECT_EQ(state_.controls.scroll_x, 900);
-  EXPECT_EQ(state_.scale_bar.x, 960);
+  EXPECT_EQ(state_.doc.scale_bar.x, 960);
   SetReduction(state_, 5, progress_);
   EXPECT_EQ(state_.controls.size_items, (std::array<std::string, 3>{"120", "240", "480"}));
-  EXPECT_EQ(state_.size.width, 480);  // the third item stays selected
+  EXPECT_EQ(state_.doc.size.width, 480);  // the third item stays selected
   SetMapSize(state_, 0, progress_);
-  EXPECT_EQ(state_.size.width, 120);
+  EXPECT_EQ(state_.doc.size.width, 120);
   SetReduction(state_, 1, progress_);
   EXPECT_EQ(state_.controls.size_items[0], " 600");
-  EXPECT_EQ(state_.size.width, 600);
-  EXPECT_EQ(state_.scale_bar.x, 240);
+  EXPECT_EQ(state_.doc.size.width, 600);
+  EXPECT_EQ(state_.doc.scale_bar.x, 240);
 }
 
 }  // namespace

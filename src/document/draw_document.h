@@ -1,0 +1,19 @@
+// Drawing a document: one redraw of its picture into a canvas.
+#pragma once
+
+#include "document/map_document.h"
+#include "engine/map_canvas.h"
+#include "render/map_painter.h"
+#include "render/render_input.h"
+
+namespace kartix {
+
+// What the renderer reads of the document. The run's first redraw draws
+// no highlights (see RenderInput).
+RenderInput RenderInputOf(const MapDocument& document, bool first_redraw);
+
+// One redraw: the latitude factor refined from the one the document holds,
+// which then holds the refined one, as the picture on the screen does.
+RenderResult DrawDocument(MapDocument& document, MapCanvas& canvas, PointBuffer& points, bool first_redraw = false);
+
+}  // namespace kartix

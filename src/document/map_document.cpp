@@ -1,0 +1,33 @@
+#include "document/map_document.h"
+
+#include "engine/geodesy.h"
+
+namespace kartix {
+
+void SetPictureSize(MapDocument& d, int size_factor, int reduction) {
+  PictureSize& size = d.size;
+  size.size_factor = size_factor;
+  size.reduction = reduction;
+  size.scale = static_cast<float>(size_factor) / static_cast<float>(reduction);
+  size.width = size.height = static_cast<int>(kBaseSide * static_cast<long double>(size.scale));
+  // The ratio is held as a float, so that going back to an earlier size
+  // gives back the bar's earlier place exactly (1 / 0.2 is 5).
+  const float ratio = size.scale / size.previous_scale;
+  d.scale_bar.x = static_cast<int>(d.scale_bar.x * static_cast<long double>(ratio));
+  d.scale_bar.y = static_cast<int>(d.scale_bar.y * static_cast<long double>(ratio));
+  size.previous_scale = size.scale;
+}
+
+void ClearDocument(MapDocument& d) {
+  const int m = d.size.max_magnification;
+  d.size = PictureSize{};
+  d.size.max_magnification = m;
+  d.options = DisplayOptions{};
+  d.scale_bar = ScaleBarPlace{};
+  d.overlays = Overlays{};
+  d.view = ViewWindow{};
+  SetRange(d.view, kStandardRange);
+  InitialLatitudeFactor(d.view);
+}
+
+}  // namespace kartix
