@@ -20,6 +20,13 @@ struct ViewWindow {
   float km_per_degree = 0.0f;    // km per degree of longitude at the factor's latitude
 };
 
+// The limits the spinners, the wheel and the zoom keep to.
+inline constexpr int kMinEdge = 50000;
+inline constexpr int kMaxWest = 5000000;
+inline constexpr int kMaxSouth = 7500000;
+inline constexpr int kMinWidth = 50000;
+inline constexpr int kMaxWidth = 4000000;
+
 // The two preset ranges: Japan without Okinawa, and the whole area.
 struct Range {
   std::int32_t west, south, width;

@@ -9,13 +9,6 @@
 
 namespace kartix {
 
-// The limits the spinners, the wheel and the zoom keep to.
-inline constexpr int kMinEdge = 50000;
-inline constexpr int kMaxWest = 5000000;
-inline constexpr int kMaxSouth = 7500000;
-inline constexpr int kMinWidth = 50000;
-inline constexpr int kMaxWidth = 4000000;
-
 enum class Move { kEast, kWest, kNorth, kSouth };
 void MoveView(Session& session, Move move);
 

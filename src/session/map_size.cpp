@@ -4,23 +4,10 @@
 
 namespace kartix {
 
-int SizeFactorOfItem(int item, int max_magnification) {
-  return item <= 0 ? 1 : item == 1 ? 2 : max_magnification;
-}
-
 std::array<std::string, 3> MapSizeItemTexts(int max_magnification, int reduction) {
   if (reduction == 1) return {" 600", "1200", std::to_string(kBaseSide * max_magnification)};
   return {std::to_string(kBaseSide / reduction), std::to_string(2 * kBaseSide / reduction),
           std::to_string(kBaseSide * max_magnification / reduction)};
-}
-
-std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification) {
-  for (int d : kReductions)
-    for (int item = 0; item < 3; ++item) {
-      const int n = SizeFactorOfItem(item, max_magnification);
-      if (kBaseSide / d * n == side) return SizeChoice{n, d};
-    }
-  return std::nullopt;
 }
 
 void ApplyMapSize(Session& session, int size_factor, int reduction) {

@@ -6,24 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
+#include "document/picture_size.h"
 #include "ports/ports.h"
+#include "session/session.h"
 
 namespace kartix {
 
-inline constexpr int kReductions[3] = {1, 2, 5};
-
-// The size factor of map-size item 0, 1 or 2.
-int SizeFactorOfItem(int item, int max_magnification);
-
 // The texts of the three map-size items under a reduction.
 std::array<std::string, 3> MapSizeItemTexts(int max_magnification, int reduction);
-
-struct SizeChoice {
-  int size_factor, reduction;
-};
-// The size factor and reduction that give a picture `side` pixels square.
-std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification);
 
 // Sets the picture scale and pixel frame for n and d, moves and stretches the
 // scale bar in proportion and shows its new values in the map constants.

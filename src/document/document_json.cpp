@@ -1,0 +1,474 @@
+#include "document/document_json.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <cstdio>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "document/json_position.h"
+#include "document/picture_size.h"
+#include "engine/geodesy.h"
+#include "engine/prefectures.h"
+
+namespace kartix {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kWidestPen = 5;
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// "#RRGGBB" of a colour held as 0x00BBGGRR.
+std::string Hex(Colour c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return text;
+}
+
+// The label factors as 文字サイズ shows them.
+constexpr const char* kFactorTexts[] = {"0.8", "0.9", "1.0", "1.2", "1.5", "2.0"};
+static_assert(std::size(kFactorTexts) == kLabelSizeFactors.size());
+
+Json FactorJson(float factor) {
+  for (std::size_t i = 0; i < kLabelSizeFactors.size(); ++i)
+    if (kLabelSizeFactors[i] == factor) return Json::parse(kFactorTexts[i]);
+  return factor;
+}
+
+Json OptionsJson(const DisplayOptions& o) {
+  return {{"borders", o.borders},
+          {"dotted", o.dotted},
+          {"lakes", o.lakes},
+          {"small_islands", o.small_islands},
+          {"four_islands_only", o.four_islands_only},
+          {"centre_mark", o.centre_mark},
+          {"graticule", o.graticule},
+          {"one_degree", o.one_degree},
+          {"scale_bar", o.scale_bar},
+          {"data_credit", o.data_credit}};
+}
+
+Json OverlaysJson(const Overlays& v) {
+  Json prefectures = Json::array();
+  for (int i : v.highlights.selection) prefectures.push_back(std::string(PrefectureName(i)));
+  Json paint = Json::array();
+  for (const PaintRecord& r : v.paint) paint.push_back({{"x", r.x}, {"y", r.y}, {"colour", Hex(r.colour)}});
+  Json rows = Json::array();
+  for (const LabelRecord& r : v.labels.rows)
+    rows.push_back({{"mark", r.mark}, {"x", r.x}, {"y", r.y}, {"text", r.text}, {"size", r.size}});
+  Json sets = Json::array();
+  for (const DistanceCircleSet& c : v.circles.sets)
+    sets.push_back({{"x", c.centre_x},
+                    {"y", c.centre_y},
+                    {"interval_km", c.interval_km},
+                    {"pen_width", c.pen_width},
+                    {"colour", Hex(c.colour)},
+                    {"concentric", c.concentric},
+                    {"show_distance", c.show_distance},
+                    {"show_centre", c.show_centre}});
+  const LabelOverlay& l = v.labels;
+  return {{"highlights",
+           {{"prefectures", prefectures},
+            {"fill", Hex(v.highlights.fill)},
+            {"border", Hex(v.highlights.border)},
+            {"area_only", v.highlights.area_only}}},
+          {"paint", paint},
+          {"labels",
+           {{"shown", l.shown},
+            {"colour", Hex(l.colour)},
+            {"factor", FactorJson(l.factor)},
+            {"fixed", l.fixed},
+            {"white_back", l.white_back},
+            {"rows", rows}}},
+          {"circles", {{"shown", v.circles.display}, {"active", v.circles.active}, {"sets", sets}}}};
+}
+
+// Reads the fields of a parsed file into the contents, checking each; the
+// first bad value ends the reading with where and what was expected.
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : text_(text) {}
+
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+  const std::vector<std::string>& Unknown() const { return unknown_; }
+
+  // The members of an object, each known name read by its reader; names
+  // that are not known are noted for the warning.
+  template <typename Fields>
+  void Object(const Json& j, const JsonPath& path, const Fields& fields) {
+    if (Failed()) return;
+    if (!j.is_object()) return Fail(path, "{ } で囲んだ項目の組");
+    for (const auto& [name, value] : j.items()) {
+      JsonPath at = path;
+      at.emplace_back(name);
+      bool known = false;
+      for (const auto& [field, read] : fields)
+        if (name == field) {
+          known = true;
+          read(value, at);
+        }
+      if (!known) unknown_.push_back(PathName(at));
+      if (Failed()) return;
+    }
+  }
+
+  template <typename Each>
+  void Array(const Json& j, const JsonPath& path, std::size_t largest, const char* what, const Each& each) {
+    if (Failed()) return;
+    if (!j.is_array()) return Fail(path, "[ ] で囲んだ並び");
+    if (j.size() > largest)
+      return Fail(path, std::string(what) + "は " + std::to_string(largest) + " 個まで（" + std::to_string(j.size()) +
+                            " 個あります）");
+    for (std::size_t i = 0; i < j.size() && !Failed(); ++i) {
+      JsonPath at = path;
+      at.emplace_back(i);
+      each(j[i], at);
+    }
+  }
+
+  void Bool(const Json& j, const JsonPath& path, bool& out) {
+    if (!j.is_boolean()) return Fail(path, "true か false");
+    out = j.get<bool>();
+  }
+
+  void Integer(const Json& j, const JsonPath& path, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+    if (!j.is_number_integer()) return Fail(path, "整数");
+    const bool is_unsigned = j.is_number_unsigned();
+    const std::int64_t v = is_unsigned ? static_cast<std::int64_t>(std::min<std::uint64_t>(j.get<std::uint64_t>(), kInt32Max + 1ull))
+                                       : j.get<std::int64_t>();
+    if (v < lo || v > hi) return Fail(path, std::to_string(lo) + " から " + std::to_string(hi) + " までの整数");
+    out = v;
+  }
+  void Int32(const Json& j, const JsonPath& path, std::int64_t lo, std::int64_t hi, std::int32_t& out) {
+    std::int64_t v = out;
+    Integer(j, path, lo, hi, v);
+    out = static_cast<std::int32_t>(v);
+  }
+
+  void Text(const Json& j, const JsonPath& path, std::string& out) {
+    if (!j.is_string()) return Fail(path, "\" \" で囲んだ文字列");
+    out = j.get<std::string>();
+  }
+
+  void ColourValue(const Json& j, const JsonPath& path, Colour& out) {
+    static constexpr const char* kExpected = "\"#RRGGBB\" の形の色（# と 16 進数 6 桁）";
+    if (!j.is_string()) return Fail(path, kExpected);
+    const std::string& s = j.get_ref<const std::string&>();
+    unsigned r = 0, g = 0, b = 0;
+    const bool hex = s.size() == 7 && s[0] == '#' &&
+                     std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!hex || std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3) return Fail(path, kExpected);
+    out = r | g << 8 | b << 16;
+  }
+
+  void Fail(const JsonPath& path, const std::string& expected) {
+    if (Failed()) return;
+    const TextPosition at = PositionOf(text_, path);
+    error_ = std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: \"" + PathName(path) + "\" は" +
+             expected + "にしてください";
+  }
+  void FailWith(const JsonPath& path, const std::string& message) {
+    if (Failed()) return;
+    const TextPosition at = PositionOf(text_, path);
+    error_ = std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: " + message;
+  }
+
+ private:
+  std::string_view text_;
+  std::string error_;
+  std::vector<std::string> unknown_;
+};
+
+using Field = std::pair<const char*, std::function<void(const Json&, const JsonPath&)>>;
+
+JsonPath At(JsonPath path, JsonStep step) {
+  path.push_back(std::move(step));
+  return path;
+}
+
+void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view) {
+  std::int32_t west = view.west, south = view.south, width = view.width;
+  bool factor_given = false;
+  double factor = 0;
+  r.Object(j, path,
+           std::vector<Field>{{"west", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, west); }},
+                              {"south", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, south); }},
+                              {"width", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, 1, kMaxWidth, width); }},
+                              {"latitude_factor", [&](const Json& v, const JsonPath& p) {
+                                 // A ground ratio: 1 at the equator, about 0.8 over Japan.
+                                 if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 2))
+                                   return r.Fail(p, "0 より大きく 2 以下の数");
+                                 factor = v.get<double>();
+                                 factor_given = true;
+                               }}});
+  SetRange(view, {west, south, width});
+  if (factor_given) {
+    view.latitude_factor = static_cast<float>(factor);
+  } else {
+    InitialLatitudeFactor(view);
+  }
+}
+
+void ReadSize(Reader& r, const Json& j, const JsonPath& path, DocumentContents& c) {
+  std::int64_t side = kBaseSide, reduction = 1;
+  r.Object(j, path,
+           std::vector<Field>{{"side", [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, kBaseSide * kLargestMagnification, side); }},
+                              {"reduction", [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, 5, reduction); }}});
+  if (r.Failed()) return;
+  const bool known_reduction = std::find(std::begin(kReductions), std::end(kReductions), reduction) != std::end(kReductions);
+  if (!known_reduction) return r.Fail(At(path, std::string("reduction")), "1，2 か 5");
+  // A side the map-size group offers at this reduction for some
+  // magnification: 600 / d times 1 to 5.
+  const int n = static_cast<int>(side * reduction / kBaseSide);
+  if (side * reduction % kBaseSide != 0 || n < 1 || n > kLargestMagnification)
+    return r.FailWith(At(path, std::string("side")),
+                      "\"size.side\" の " + std::to_string(side) + " は縮小 1/" + std::to_string(reduction) +
+                          " の地図サイズではありません（" + std::to_string(kBaseSide / reduction) + " の 1 から " +
+                          std::to_string(kLargestMagnification) + " 倍です）");
+  c.size_factor = n;
+  c.reduction = static_cast<int>(reduction);
+}
+
+void ReadOptions(Reader& r, const Json& j, const JsonPath& path, DisplayOptions& o) {
+  const std::pair<const char*, bool*> flags[] = {{"borders", &o.borders},
+                                                 {"dotted", &o.dotted},
+                                                 {"lakes", &o.lakes},
+                                                 {"small_islands", &o.small_islands},
+                                                 {"four_islands_only", &o.four_islands_only},
+                                                 {"centre_mark", &o.centre_mark},
+                                                 {"graticule", &o.graticule},
+                                                 {"one_degree", &o.one_degree},
+                                                 {"scale_bar", &o.scale_bar},
+                                                 {"data_credit", &o.data_credit}};
+  std::vector<Field> fields;
+  for (const auto& [name, flag] : flags)
+    fields.push_back({name, [&r, flag](const Json& v, const JsonPath& p) { r.Bool(v, p, *flag); }});
+  r.Object(j, path, fields);
+}
+
+void ReadColours(Reader& r, const Json& j, const JsonPath& path, DisplayOptions& o) {
+  const std::pair<const char*, Colour*> colours[] = {
+      {"water", &o.water}, {"land", &o.land}, {"coast", &o.coast}, {"border", &o.border}};
+  std::vector<Field> fields;
+  for (const auto& [name, colour] : colours)
+    fields.push_back({name, [&r, colour](const Json& v, const JsonPath& p) { r.ColourValue(v, p, *colour); }});
+  r.Object(j, path, fields);
+}
+
+void ReadHighlights(Reader& r, const Json& j, const JsonPath& path, PrefectureHighlight& h) {
+  r.Object(j, path,
+           std::vector<Field>{
+               {"prefectures",
+                [&](const Json& v, const JsonPath& p) {
+                  r.Array(v, p, kPrefectureCount, "都道府県", [&](const Json& name, const JsonPath& at) {
+                    std::string text;
+                    r.Text(name, at, text);
+                    if (r.Failed()) return;
+                    const auto index = PrefectureIndex(text);
+                    if (!index) return r.Fail(at, "都道府県名（\"長崎県\" など）");
+                    h.selection.push_back(*index);
+                  });
+                  // Kept in index order, each once, as the settings window makes them.
+                  std::sort(h.selection.begin(), h.selection.end());
+                  h.selection.erase(std::unique(h.selection.begin(), h.selection.end()), h.selection.end());
+                }},
+               {"fill", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.fill); }},
+               {"border", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.border); }},
+               {"area_only", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, h.area_only); }}});
+}
+
+void ReadPaint(Reader& r, const Json& j, const JsonPath& path, PaintRecords& paint) {
+  r.Array(j, path, kMaxPaintRecords, "ペイント", [&](const Json& v, const JsonPath& at) {
+    PaintRecord record;
+    r.Object(v, at,
+             std::vector<Field>{{"x", [&](const Json& x, const JsonPath& p) { r.Int32(x, p, kInt32Min, kInt32Max, record.x); }},
+                                {"y", [&](const Json& y, const JsonPath& p) { r.Int32(y, p, kInt32Min, kInt32Max, record.y); }},
+                                {"colour", [&](const Json& c, const JsonPath& p) { r.ColourValue(c, p, record.colour); }}});
+    paint.push_back(record);
+  });
+}
+
+void ReadLabels(Reader& r, const Json& j, const JsonPath& path, LabelOverlay& l) {
+  r.Object(
+      j, path,
+      std::vector<Field>{
+          {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.shown); }},
+          {"colour", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, l.colour); }},
+          {"factor",
+           [&](const Json& v, const JsonPath& p) {
+             const auto* match = v.is_number() ? std::find_if(kLabelSizeFactors.begin(), kLabelSizeFactors.end(),
+                                                              [&](float f) { return std::abs(v.get<double>() - f) < 1e-6; })
+                                               : kLabelSizeFactors.end();
+             if (match == kLabelSizeFactors.end()) return r.Fail(p, "0.8，0.9，1.0，1.2，1.5 か 2.0");
+             l.factor = *match;
+           }},
+          {"fixed", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.fixed); }},
+          {"white_back", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.white_back); }},
+          {"rows", [&](const Json& v, const JsonPath& p) {
+             r.Array(v, p, kMaxLabels, "ラベル", [&](const Json& row, const JsonPath& at) {
+               LabelRecord record;
+               std::vector<Field> cells;
+               for (const auto& [name, cell] : {std::pair{"mark", &record.mark}, std::pair{"x", &record.x},
+                                                std::pair{"y", &record.y}, std::pair{"text", &record.text},
+                                                std::pair{"size", &record.size}})
+                 cells.push_back({name, [&r, cell](const Json& c, const JsonPath& cp) { r.Text(c, cp, *cell); }});
+               r.Object(row, at, cells);
+               l.rows.push_back(std::move(record));
+             });
+           }}});
+}
+
+void ReadCircles(Reader& r, const Json& j, const JsonPath& path, CircleOverlay& circles) {
+  r.Object(
+      j, path,
+      std::vector<Field>{
+          {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.display); }},
+          {"active", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.active); }},
+          {"sets", [&](const Json& v, const JsonPath& p) {
+             r.Array(v, p, kMaxCircleSets, "距離円", [&](const Json& set, const JsonPath& at) {
+               DistanceCircleSet c;
+               r.Object(set, at,
+                        std::vector<Field>{
+                            {"x", [&](const Json& x, const JsonPath& q) { r.Int32(x, q, kInt32Min, kInt32Max, c.centre_x); }},
+                            {"y", [&](const Json& y, const JsonPath& q) { r.Int32(y, q, kInt32Min, kInt32Max, c.centre_y); }},
+                            {"interval_km", [&](const Json& k, const JsonPath& q) { r.Int32(k, q, 1, kInt32Max, c.interval_km); }},
+                            {"pen_width", [&](const Json& w, const JsonPath& q) { r.Int32(w, q, 1, kWidestPen, c.pen_width); }},
+                            {"colour", [&](const Json& k, const JsonPath& q) { r.ColourValue(k, q, c.colour); }},
+                            {"concentric", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.concentric); }},
+                            {"show_distance", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.show_distance); }},
+                            {"show_centre", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.show_centre); }}});
+               circles.sets.push_back(c);
+             });
+           }}});
+}
+
+// The line and column of a syntax error, and the parser's own words for it.
+std::string SyntaxError(std::string_view text, const Json::parse_error& e) {
+  const TextPosition at = PositionAt(text, e.byte > 0 ? e.byte - 1 : 0);
+  std::string detail = e.what();
+  if (const auto colon = detail.find(": "); colon != std::string::npos) detail = detail.substr(colon + 2);
+  return std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: JSON として読めません（" + detail + "）";
+}
+
+}  // namespace
+
+std::string DocumentJson(const MapDocument& d, float drawn_from_factor) {
+  char factor[32];
+  std::snprintf(factor, sizeof factor, "%.9g", static_cast<double>(drawn_from_factor));
+  Json j = {{"format", kDocumentFormat},
+            {"version", kDocumentVersion},
+            {"range",
+             {{"west", d.view.west},
+              {"south", d.view.south},
+              {"width", d.view.width},
+              // Nine digits give the float back exactly.
+              {"latitude_factor", Json::parse(factor)}}},
+            {"size", {{"side", d.size.width}, {"reduction", d.size.reduction}}},
+            {"options", OptionsJson(d.options)},
+            {"colours",
+             {{"water", Hex(d.options.water)},
+              {"land", Hex(d.options.land)},
+              {"coast", Hex(d.options.coast)},
+              {"border", Hex(d.options.border)}}},
+            {"scale_bar", {{"x", d.scale_bar.x}, {"y", d.scale_bar.y}}}};
+  j.update(OverlaysJson(d.overlays));
+  return j.dump(2) + "\n";
+}
+
+DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
+  DocumentParse result;
+  Json j;
+  try {
+    j = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    result.error = SyntaxError(text, e);
+    return result;
+  }
+  Reader r(text);
+  if (!j.is_object() || !j.contains("format") || j["format"] != kDocumentFormat) {
+    result.error = "Kartix の地図ファイルではありません（\"format\": \"kartix-map\" がありません）";
+    return result;
+  }
+  if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<std::int64_t>() < 1) {
+    r.Fail({std::string("version")}, "1 以上の整数");
+    result.error = r.Error();
+    return result;
+  }
+  if (const std::int64_t version = j["version"].get<std::int64_t>(); version > kDocumentVersion) {
+    result.error = "この地図ファイルは新しい版の Kartix で保存されています（version " + std::to_string(version) +
+                   "）．この Kartix が開けるのは version " + std::to_string(kDocumentVersion) + " までです";
+    return result;
+  }
+  DocumentContents c;
+  InitialLatitudeFactor(c.view);
+  r.Object(j, {},
+           std::vector<Field>{{"format", [](const Json&, const JsonPath&) {}},
+                              {"version", [](const Json&, const JsonPath&) {}},
+                              {"range", [&](const Json& v, const JsonPath& p) { ReadRange(r, v, p, c.view); }},
+                              {"size", [&](const Json& v, const JsonPath& p) { ReadSize(r, v, p, c); }},
+                              {"options", [&](const Json& v, const JsonPath& p) { ReadOptions(r, v, p, c.options); }},
+                              {"colours", [&](const Json& v, const JsonPath& p) { ReadColours(r, v, p, c.options); }},
+                              {"scale_bar",
+                               [&](const Json& v, const JsonPath& p) {
+                                 r.Object(v, p,
+                                          std::vector<Field>{{"x", [&](const Json& x, const JsonPath& q) {
+                                                                std::int64_t value = c.scale_bar.x;
+                                                                r.Integer(x, q, kInt32Min, kInt32Max, value);
+                                                                c.scale_bar.x = static_cast<int>(value);
+                                                              }},
+                                                             {"y", [&](const Json& y, const JsonPath& q) {
+                                                                std::int64_t value = c.scale_bar.y;
+                                                                r.Integer(y, q, kInt32Min, kInt32Max, value);
+                                                                c.scale_bar.y = static_cast<int>(value);
+                                                              }}});
+                               }},
+                              {"highlights", [&](const Json& v, const JsonPath& p) { ReadHighlights(r, v, p, c.overlays.highlights); }},
+                              {"paint", [&](const Json& v, const JsonPath& p) { ReadPaint(r, v, p, c.overlays.paint); }},
+                              {"labels", [&](const Json& v, const JsonPath& p) { ReadLabels(r, v, p, c.overlays.labels); }},
+                              {"circles", [&](const Json& v, const JsonPath& p) { ReadCircles(r, v, p, c.overlays.circles); }}});
+  if (r.Failed()) {
+    result.error = r.Error();
+    return result;
+  }
+  if (!r.Unknown().empty()) {
+    result.warning = "この版の Kartix が知らない項目を読み飛ばしました:";
+    for (std::size_t i = 0; i < r.Unknown().size() && i < 10; ++i) result.warning += " " + r.Unknown()[i];
+    if (r.Unknown().size() > 10) result.warning += " ほか " + std::to_string(r.Unknown().size() - 10) + " 項目";
+  }
+  out = std::move(c);
+  return result;
+}
+
+Applied ApplyContents(MapDocument& d, const DocumentContents& c) {
+  Applied applied;
+  const int m = d.size.max_magnification;
+  int n = c.size_factor;
+  if (n > 2 && n != m) {
+    n = n > m ? m : 2;  // the largest size factor of the run below the file's
+    applied.size_fitted = true;
+  }
+  const float file_scale = static_cast<float>(c.size_factor) / static_cast<float>(c.reduction);
+  d.size.previous_scale = d.size.scale;
+  SetPictureSize(d, n, c.reduction);
+  d.view = c.view;
+  d.options = c.options;
+  d.overlays = c.overlays;
+  // The bar where the file puts it, moved in proportion when the picture
+  // could not keep its size.
+  const long double ratio = static_cast<long double>(d.size.scale) / file_scale;
+  d.scale_bar = {static_cast<int>(c.scale_bar.x * ratio), static_cast<int>(c.scale_bar.y * ratio)};
+  applied.side = d.size.width;
+  return applied;
+}
+
+DocumentContents ContentsOf(const MapDocument& d) {
+  return {d.view, d.size.size_factor, d.size.reduction, d.options, d.scale_bar, d.overlays};
+}
+
+}  // namespace kartix

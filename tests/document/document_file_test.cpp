@@ -1,0 +1,211 @@
+// .kartix files: a document saved and opened again draws the same pixels,
+// and a file that is not a whole, valid document changes nothing.
+#include "document/document_file.h"
+
+#include <gtest/gtest.h>
+
+#include "document/draw_document.h"
+#include "engine/test_face.h"
+#include "render/picture_session.h"
+#include "scratch_folder.h"
+
+namespace kartix {
+namespace {
+
+LabelRecord Label(std::int32_t x, std::int32_t y, const char* text, const char* size = "8") {
+  return {"○", std::to_string(x), std::to_string(y), text, size};
+}
+
+struct DocumentCase {
+  const char* name;
+  PictureRequest request;
+  ScaleBarPlace scale_bar;
+};
+
+std::vector<DocumentCase> Cases() {
+  std::vector<DocumentCase> cases;
+  cases.push_back({"standard", {}, {}});
+  {
+    PictureRequest r;
+    r.redraws = 3;  // the latitude factor's other value
+    DisplayOptions& o = r.options;
+    o.borders = o.dotted = o.graticule = o.one_degree = o.scale_bar = true;
+    o.lakes = false;
+    o.water = 0x00FF0000;
+    o.land = 0x0000FFFF;
+    o.coast = 0x000000FF;
+    o.border = 0x00008000;
+    cases.push_back({"every_option", r, {100, 300}});
+  }
+  {
+    PictureRequest r;
+    r.side = 1200;
+    r.range = {3945000, 5320000, 50000};
+    r.overlays.highlights = {{12, 13}, 0x008080FF, 0x00FF0000, false};
+    r.overlays.paint = {{3955000, 5319366, 0x0000FF00}, {3900000, 5300000, 0x00FF6F6F}};
+    cases.push_back({"kanto_highlight_paint", r, {}});
+  }
+  {
+    PictureRequest r;
+    r.side = 300;
+    r.overlays.highlights = {{25, 26, 27}, 0x0000FFFF, 0x00000000, true};
+    cases.push_back({"area_only_half", r, {}});
+  }
+  {
+    PictureRequest r;
+    LabelOverlay& l = r.overlays.labels;
+    l.shown = true;
+    l.rows = {Label(3969000, 5353500, "東京"), Label(3550000, 5204000, "大阪", "12"), Label(3300000, 4950000, "①高知")};
+    l.rows[1].mark.clear();
+    l.rows.push_back({"○", "1x", "2", "bad", "8"});  // kept as typed, and not drawn
+    l.factor = 1.2f;
+    l.fixed = l.white_back = true;
+    l.colour = 0x00004080;
+    CircleOverlay& c = r.overlays.circles;
+    c.active = true;
+    c.sets = {{.centre_x = 3955000, .centre_y = 5319366, .interval_km = 200, .concentric = true},
+              {.centre_x = 3000000, .centre_y = 5000000, .interval_km = 100, .pen_width = 3, .colour = 0x00FF0000,
+               .show_distance = false, .show_centre = false}};
+    cases.push_back({"labels_and_circles", r, {}});
+  }
+  return cases;
+}
+
+// The picture the document draws after opening: one redraw, as the window
+// shows an opened document.
+std::vector<Pixel> Opened(const MapDocument& original, const std::string& text, int max_magnification) {
+  DocumentContents contents;
+  const DocumentParse parse = ParseDocumentJson(text, contents);
+  EXPECT_EQ(parse.error, "");
+  EXPECT_EQ(parse.warning, "");
+  MapDocument opened;
+  opened.size.max_magnification = max_magnification;
+  ClearDocument(opened);
+  opened.store = original.store;
+  ApplyContents(opened, contents);
+  const int raster = kBaseSide * max_magnification;
+  MapCanvas canvas(raster, raster, TestFace(), opened.options.water);
+  PointBuffer points;
+  DrawDocument(opened, canvas, points);
+  const ImageView v = ViewOf(canvas.Pixels(), opened.size.width, opened.size.height);
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < v.height; ++y) pixels.insert(pixels.end(), v.Row(y), v.Row(y) + v.width);
+  return pixels;
+}
+
+TEST(DocumentFiles, ASavedDocumentDrawsTheSamePixelsWhenOpened) {
+  for (const DocumentCase& c : Cases()) {
+    // The picture as the window last drew it, and the factor it was refined from.
+    PictureRequest before = c.request;
+    before.redraws -= 1;
+    const PictureSession previous(before);
+    const float drawn_from = previous.Document().view.latitude_factor;
+    PictureSession picture(c.request);
+    ASSERT_TRUE(picture.Ok()) << c.name;
+    MapDocument document = picture.Document();
+    const std::string text = DocumentJson(document, drawn_from);
+    const ImageView v = picture.View();
+    std::vector<Pixel> shown;
+    for (int y = 0; y < v.height; ++y) shown.insert(shown.end(), v.Row(y), v.Row(y) + v.width);
+    EXPECT_TRUE(Opened(document, text, c.request.max_magnification) == shown) << c.name;
+    // Written again, the text is the same: every field survives.
+    DocumentContents contents;
+    ASSERT_EQ(ParseDocumentJson(text, contents).error, "") << c.name;
+    MapDocument again = document;
+    ApplyContents(again, contents);
+    EXPECT_EQ(DocumentJson(again, drawn_from), text) << c.name;
+  }
+}
+
+TEST(DocumentFiles, TheFileIsReadableJsonWithEveryField) {
+  MapDocument d;
+  ClearDocument(d);
+  d.overlays.paint = {{1, 2, 0x00C0E474}};
+  const std::string text = DocumentJson(d, d.view.latitude_factor);
+  for (const char* field :
+       {"\"format\": \"kartix-map\"", "\"version\": 1", "\"west\": 2800000", "\"side\": 600", "\"reduction\": 1",
+        "\"lakes\": true", "\"water\": \"#00FFFF\"", "\"border\": \"#808080\"", "\"x\": 240", "\"prefectures\": []",
+        "\"colour\": \"#74E4C0\"", "\"factor\": 1.0", "\"rows\": []", "\"sets\": []", "\"shown\": true"})
+    EXPECT_NE(text.find(field), std::string::npos) << field;
+}
+
+class BadDocumentTest : public ScratchFolderTest {};
+
+// Each bad file: refused with the file, the line and column and what was
+// expected; nothing read.
+TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
+  const auto document = [](const std::string& body) {
+    return "{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n" + body + "\n}\n";
+  };
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}", "4 行 1 列: JSON として読めません（syntax error"},
+      {"", "1 行 1 列: JSON として読めません"},
+      {"[1, 2]", "Kartix の地図ファイルではありません"},
+      {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は1 以上の整数にしてください"},
+      {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
+      {document("  \"size\": {\"side\": 700, \"reduction\": 1}"), "4 行 20 列: \"size.side\" の 700 は縮小 1/1 の地図サイズではありません"},
+      {document("  \"size\": {\"side\": 600, \"reduction\": 3}"), "\"size.reduction\" は1，2 か 5にしてください"},
+      {document("  \"colours\": {\"water\": \"#12345G\"}"), "4 行 24 列: \"colours.water\" は\"#RRGGBB\" の形の色"},
+      {document("  \"colours\": {\"land\": \"white\"}"), "\"colours.land\" は\"#RRGGBB\""},
+      {document("  \"range\": {\"west\": \"2800000\"}"), "\"range.west\" は整数にしてください"},
+      {document("  \"range\": {\"west\": 2147483648}"), "\"range.west\" は-2147483648 から 2147483647 までの整数"},
+      {document("  \"range\": {\"width\": 0}"), "\"range.width\" は1 から 4000000 までの整数"},
+      {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0 より大きく 2 以下の数"},
+      {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は\"#RRGGBB\""},
+      {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
+      {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
+      {document("  \"labels\": {\"rows\": [{\"text\": 5}]}"), "\"labels.rows[0].text\" は\" \" で囲んだ文字列"},
+      {document("  \"circles\": {\"sets\": [{\"pen_width\": 6}]}"), "\"circles.sets[0].pen_width\" は1 から 5 までの整数"},
+      {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は1 から"},
+      {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" はtrue か false"},
+      {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}", "JSON として読めません"},
+  };
+  for (const auto& c : cases) {
+    const auto path = Write("bad.kartix", c.text);
+    DocumentContents contents;
+    contents.overlays.paint = {{7, 7, 7}};
+    const DocumentParse parse = ReadDocumentFile(path, contents);
+    EXPECT_EQ(parse.error.rfind("地図ファイル " + path.string() + " を開けません（", 0), 0u) << c.text;
+    EXPECT_NE(parse.error.find(c.message), std::string::npos) << parse.error;
+    EXPECT_EQ(contents.overlays.paint, (PaintRecords{{7, 7, 7}})) << c.text;  // nothing read
+  }
+  // Past the limits.
+  std::string paint = "  \"paint\": [";
+  for (std::size_t i = 0; i <= kMaxPaintRecords; ++i) paint += std::string(i ? "," : "") + "{\"x\": 1, \"y\": 1}";
+  DocumentContents contents;
+  EXPECT_NE(ParseDocumentJson(document(paint + "]"), contents).error.find("ペイントは 1299 個まで（1300 個あります）"),
+            std::string::npos);
+  std::string sets = "  \"circles\": {\"sets\": [";
+  for (std::size_t i = 0; i <= kMaxCircleSets; ++i) sets += std::string(i ? "," : "") + "{}";
+  EXPECT_NE(ParseDocumentJson(document(sets + "]}"), contents).error.find("距離円は 120 個まで"), std::string::npos);
+  const DocumentParse missing = ReadDocumentFile(dir_ / "none.kartix", contents);
+  EXPECT_NE(missing.error.find("ファイルがありません"), std::string::npos);
+}
+
+TEST(DocumentFiles, FieldsNotKnownAreReadPastWithOneWarning) {
+  DocumentContents contents;
+  const DocumentParse parse = ParseDocumentJson(
+      "{\"format\": \"kartix-map\", \"version\": 1, \"theme\": 1, \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": "
+      "\"#FF0000\", \"note\": \"\"}], \"size\": {\"side\": 3000, \"reduction\": 1}}",
+      contents);
+  EXPECT_EQ(parse.error, "");
+  EXPECT_EQ(parse.warning, "この版の Kartix が知らない項目を読み飛ばしました: theme paint[0].note");
+  EXPECT_EQ(contents.overlays.paint, (PaintRecords{{1, 2, 0x000000FF}}));
+  EXPECT_EQ(contents.size_factor, 5);
+  // Opened where the run's raster is smaller, the picture takes the largest
+  // size it has, and the scale bar moves with it.
+  MapDocument d;
+  d.size.max_magnification = 4;
+  ClearDocument(d);
+  contents.scale_bar = {1200, 2850};
+  const Applied applied = ApplyContents(d, contents);
+  EXPECT_TRUE(applied.size_fitted);
+  EXPECT_EQ(applied.side, 2400);
+  EXPECT_EQ(d.scale_bar, (ScaleBarPlace{960, 2280}));
+}
+
+}  // namespace
+}  // namespace kartix
