@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "cli/render_options.h"
+#include "document/document_file.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
 #include "navigation/pointer_dispatch.h"
@@ -56,21 +57,23 @@ class NoCursor : public BusyCursor {
   void End() override {}
 };
 
+int Fail(const std::string& message) {
+  std::cerr << "kartix-render: " << message << "\n";
+  return kFailure;
+}
+
 int Render(const RenderOptions& o) {
   std::string error;
-  // A picture that cannot be written is told before the work of drawing it,
-  // in the words its writing would use.
-  if (o.output) {
-    if (const std::string cause = AtomicFile::Check(*o.output); !cause.empty()) {
-      std::cerr << "kartix-render: " << WriteFailure(*o.output, cause) << "\n";
-      return kFailure;
-    }
+  // A picture or document that cannot be written is told before the work
+  // of drawing it, in the words its writing would use.
+  for (const auto& target : {o.output, o.save_map}) {
+    if (!target) continue;
+    if (const std::string cause = AtomicFile::Check(*target); !cause.empty()) return Fail(WriteFailure(*target, cause));
   }
   auto face = TextFace::OpenMapFace(error);
-  if (!face) {
-    std::cerr << "kartix-render: " << error << "\n";
-    return kFailure;
-  }
+  if (!face) return Fail(error);
+  // The command's headless window: the document opened in it as the
+  // program opens one.
   Session state;
   PrepareSession(state, o.max_magnification, std::move(face));
   const std::filesystem::path folder = o.data_folder.value_or(FindDataFolder());
@@ -79,48 +82,31 @@ int Render(const RenderOptions& o) {
     for (const std::string& p : report.Problems()) std::cerr << "kartix-render: " << p << "\n";
     return kFailure;
   }
-  const SizeChoice choice = *SizeChoiceFor(o.size, o.max_magnification);
-  ApplyMapSize(state, choice.size_factor, choice.reduction);
-  if (o.scale_bar_at) {
-    state.doc.scale_bar.x = o.scale_bar_at->x;
-    state.doc.scale_bar.y = o.scale_bar_at->y;
-    state.constants.Set(Constant::kScaleBarX, std::to_string(state.doc.scale_bar.x));
-    state.constants.Set(Constant::kScaleBarY, std::to_string(state.doc.scale_bar.y));
-  }
-  state.doc.options = o.display;
-  state.doc.overlays.highlights = o.highlights;
+  ApplyContents(state.doc, o.document);
+  state.constants.Set(Constant::kScaleBarX, std::to_string(state.doc.scale_bar.x));
+  state.constants.Set(Constant::kScaleBarY, std::to_string(state.doc.scale_bar.y));
+  state.constants.Set(Constant::kScaleBarLength, std::to_string(state.scale_bar_length));
+  // A document's picture is no start-up picture: its highlights are drawn.
+  if (o.map_file) state.redraws.first_redraw_done = true;
   std::vector<std::size_t> label_lines;  // the file's line of each row
   if (o.label_file) {
     LabelOverlay& labels = state.doc.overlays.labels;
-    labels = o.labels;
     labels.shown = true;
-    if (error = ReadLabelFile(*o.label_file, labels.rows, false, &label_lines); !error.empty()) {
-      std::cerr << "kartix-render: " << error << "\n";
-      return kFailure;
-    }
+    if (error = ReadLabelFile(*o.label_file, labels.rows, false, &label_lines); !error.empty()) return Fail(error);
   }
-  for (const MapPoint& centre : o.circle_centres) {
-    DistanceCircleSet set = o.circle_style;
-    set.centre_x = centre.x;
-    set.centre_y = centre.y;
-    state.doc.overlays.circles.sets.push_back(set);
-    state.doc.overlays.circles.active = true;
-  }
-  if (o.paint_file) {
-    if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) {
-      std::cerr << "kartix-render: " << error << "\n";
-      return kFailure;
-    }
-  }
-  SetRange(state.doc.view, o.range);
+  if (o.paint_file)
+    if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) return Fail(error);
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {
     if (!state.label_fault) return false;
     const std::size_t row = static_cast<std::size_t>(state.label_fault->row);
-    std::cerr << "kartix-render: " << o.label_file->string() << " ("
-              << (row < label_lines.size() ? label_lines[row] : row + 1) << " 行目): " << state.label_fault->Message()
-              << "\n";
+    if (o.label_file)
+      std::cerr << "kartix-render: " << o.label_file->string() << " ("
+                << (row < label_lines.size() ? label_lines[row] : row + 1) << " 行目): ";
+    else
+      std::cerr << "kartix-render: " << (o.map_file ? o.map_file->string() : "") << " (ラベル " << row + 1 << " 行目): ";
+    std::cerr << state.label_fault->Message() << "\n";
     return true;
   };
   for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
@@ -143,13 +129,13 @@ int Render(const RenderOptions& o) {
   if (o.readouts)
     for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';
   std::cout.flush();
+  // The document as its picture stands, before 保存's redraws.
+  if (o.save_map)
+    if (error = WriteDocumentFile(*o.save_map, state.doc, state.redraws.drawn_from_factor); !error.empty())
+      return Fail(error);
   if (o.output) {
     // As the program's 保存 does: no centre mark, the picture tile by tile.
-    error = WriteMapImage(state, *o.output, o.format, progress);
-    if (!error.empty()) {
-      std::cerr << "kartix-render: " << error << "\n";
-      return kFailure;
-    }
+    if (error = WriteMapImage(state, *o.output, o.format, progress); !error.empty()) return Fail(error);
   }
   return 0;
 }
@@ -158,7 +144,20 @@ int Render(const RenderOptions& o) {
 
 int main(int argc, char** argv) {
   std::string error;
-  const auto options = ParseRenderOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  // Relative names (-o map.png, data/) mean nothing without a working folder.
+  if (WorkingFolder().empty()) {
+    std::cerr << "kartix-render: " << kNoWorkingFolder << "\n";
+    return kFailure;
+  }
+  // A document first: the other options change it.
+  DocumentContents base = NewDocumentContents();
+  if (const auto map = MapFileArgument(args); map && !map->starts_with("-")) {
+    const DocumentParse read = ReadDocumentFile(*map, base);
+    if (!read.error.empty()) return Fail(read.error);
+    if (!read.warning.empty()) std::cerr << "kartix-render: " << *map << ": " << read.warning << "\n";
+  }
+  const auto options = ParseRenderOptions(args, error, base);
   if (!options) {
     std::cerr << "kartix-render: " << error << "\n" << kRenderUsage;
     return kUsageError;
@@ -166,11 +165,6 @@ int main(int argc, char** argv) {
   if (options->help) {
     std::cout << kRenderUsage;
     return 0;
-  }
-  // Relative names (-o map.png, data/) mean nothing without a working folder.
-  if (WorkingFolder().empty()) {
-    std::cerr << "kartix-render: " << kNoWorkingFolder << "\n";
-    return kFailure;
   }
   try {
     return Render(*options);

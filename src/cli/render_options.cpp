@@ -9,7 +9,7 @@
 #include <set>
 
 #include "engine/prefectures.h"
-#include "session/map_size.h"
+#include "document/picture_size.h"
 
 namespace kartix {
 
@@ -41,6 +41,9 @@ const char* const kRenderUsage =
     "  --circle-width N          1..5, default 1   --circle-colour C   default 0x0000FF (red)\n"
     "  --concentric --no-circle-centre --no-circle-distance\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n"
+    "  --map FILE                draw a map document (.kartix); the other options change it, and\n"
+    "                            --redraws defaults to 1, as the program shows a document it opens\n"
+    "  --save-map FILE           write the document the options describe as a .kartix file\n"
     "Each option is given once, except --select and --circle; a FILE that starts with - is written ./-NAME.\n";
 
 namespace {
@@ -103,23 +106,35 @@ bool ParsePrefectures(const std::string& list, std::vector<int>& out) {
 
 }  // namespace
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<std::string> MapFileArgument(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == "--map") return args[i + 1];
+  return std::nullopt;
+}
+
+std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args, std::string& error,
+                                                const DocumentContents& base) {
   RenderOptions o;
-  DisplayOptions& d = o.display;
+  o.document = base;
+  DisplayOptions& d = o.document.options;
+  PrefectureHighlight& highlights = o.document.overlays.highlights;
+  LabelOverlay& labels = o.document.overlays.labels;
+  DistanceCircleSet circle_style;  // the options every --circle centre takes
+  std::vector<MapPoint> circle_centres;
   const std::map<std::string, bool*> flags = {
       {"--borders", &d.borders},       {"--dotted", &d.dotted},         {"--four-islands", &d.four_islands_only},
       {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
       {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
-      {"--area-only", &o.highlights.area_only}, {"--label-fixed", &o.labels.fixed},
-      {"--label-white-back", &o.labels.white_back}, {"--concentric", &o.circle_style.concentric}};
+      {"--area-only", &highlights.area_only}, {"--label-fixed", &labels.fixed},
+      {"--label-white-back", &labels.white_back}, {"--concentric", &circle_style.concentric}};
   const std::map<std::string, bool*> off_flags = {
       {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit},
-      {"--no-circle-centre", &o.circle_style.show_centre}, {"--no-circle-distance", &o.circle_style.show_distance}};
+      {"--no-circle-centre", &circle_style.show_centre}, {"--no-circle-distance", &circle_style.show_distance}};
   const std::map<std::string, Colour*> colours = {
       {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border},
-      {"--highlight", &o.highlights.fill}, {"--label-colour", &o.labels.colour},
-      {"--circle-colour", &o.circle_style.colour}};
-  std::optional<int> size;
+      {"--highlight", &highlights.fill}, {"--label-colour", &labels.colour},
+      {"--circle-colour", &circle_style.colour}};
+  std::optional<int> size, magnification;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
   std::set<std::string> given;  // the options with a value seen so far
@@ -151,7 +166,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     if (a != "--select" && a != "--circle" && !given.insert(a).second)
       return bad(a + " was given before; each option is given once, except --select and --circle");
     // "--paint -o map.png" lacks the paint file; it never names a file "-o".
-    const bool names_a_file = a == "-o" || a == "--paint" || a == "--labels" || a == "--data";
+    const bool names_a_file =
+        a == "-o" || a == "--paint" || a == "--labels" || a == "--data" || a == "--map" || a == "--save-map";
     if (names_a_file && v.starts_with("-"))
       return bad("a file name, not an option; write ./" + v + " for a file of that name");
     std::vector<long long> n;
@@ -166,51 +182,56 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!format) return bad("the name must end in .png, .jpg, .jpeg or .bmp");
       o.output = v;
       o.format = *format;
+    } else if (a == "--map") {
+      o.map_file = v;
+    } else if (a == "--save-map") {
+      o.save_map = v;
     } else if (a == "--circle") {
       if (!ParseInts(v, 2, n) || n[0] < INT32_MIN || n[0] > INT32_MAX || n[1] < INT32_MIN || n[1] > INT32_MAX)
         return bad("X,Y in map units");
-      if (o.circle_centres.size() == kMaxCircleSets) return bad("at most 120 centres");
-      o.circle_centres.push_back({static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1])});
+      if (base.overlays.circles.sets.size() + circle_centres.size() == kMaxCircleSets) return bad("at most 120 centres");
+      circle_centres.push_back({static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1])});
     } else if (a == "--circle-interval") {
       if (!ParseInt(v, value) || value < 1 || value > 100000) return bad("a radius of 1 km or more");
-      o.circle_style.interval_km = static_cast<std::int32_t>(value);
+      circle_style.interval_km = static_cast<std::int32_t>(value);
     } else if (a == "--circle-width") {
       if (!ParseInt(v, value) || value < 1 || value > 5) return bad("1 to 5");
-      o.circle_style.pen_width = static_cast<std::int32_t>(value);
+      circle_style.pen_width = static_cast<std::int32_t>(value);
     } else if (a == "--labels") {
       o.label_file = v;
     } else if (a == "--label-factor") {
       const char* const names[] = {"0.8", "0.9", "1.0", "1.2", "1.5", "2.0"};
       const auto* found = std::find(std::begin(names), std::end(names), v);
       if (found == std::end(names)) return bad("0.8, 0.9, 1.0, 1.2, 1.5 or 2.0");
-      o.labels.factor = kLabelSizeFactors[found - std::begin(names)];
+      labels.factor = kLabelSizeFactors[found - std::begin(names)];
     } else if (a == "--paint") {
       o.paint_file = v;
     } else if (a == "--data") {
       o.data_folder = v;
     } else if (a == "--max-magnification") {
       if (!ParseInt(v, value) || value < 2 || value > 5) return bad("2 to 5");
-      o.max_magnification = static_cast<int>(value);
+      magnification = static_cast<int>(value);
     } else if (a == "--size") {
       if (!ParseInt(v, value) || value <= 0 || value > 3000) return bad("a picture size in pixels");
       size = static_cast<int>(value);
     } else if (a == "--range") {
+      Range range;
       if (v == "standard") {
-        o.range = kStandardRange;
+        range = kStandardRange;
       } else if (v == "whole") {
-        o.range = kWholeArea;
+        range = kWholeArea;
       } else if (ParseInts(v, 3, n) && InInt32(n[0]) && InInt32(n[1]) && InInt32(n[2]) && n[2] > 0 &&
                  n[0] + n[2] <= INT32_MAX && n[1] + n[2] <= INT32_MAX) {  // each sum of two int32 fits
-        o.range = {static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1]),
-                   static_cast<std::int32_t>(n[2])};
+        range = {static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1]), static_cast<std::int32_t>(n[2])};
       } else {
         return bad("standard, whole or WEST,SOUTH,WIDTH in map units with WIDTH > 0");
       }
+      SetRange(o.document.view, range);
     } else if (a == "--redraws") {
       if (!ParseInt(v, value) || value < 1 || value > 1000) return bad("1 to 1000");
       o.redraws = static_cast<int>(value);
     } else if (a == "--prefectures") {
-      if (!ParsePrefectures(v, o.highlights.selection))
+      if (!ParsePrefectures(v, highlights.selection))
         return bad("indices 0 to 46 or prefecture names such as 長崎県, separated by commas");
     } else if (a == "--prefecture-border") {
       Colour c;
@@ -226,24 +247,46 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     } else if (a == "--scale-bar-at") {
       if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
         return bad("X,Y in pixels");
-      o.scale_bar_at = PixelPoint{static_cast<int>(n[0]), static_cast<int>(n[1])};
+      o.document.scale_bar = {static_cast<int>(n[0]), static_cast<int>(n[1])};
       d.scale_bar = true;  // a place for the bar draws it
     } else {
       error = "unknown option: " + a;
       return std::nullopt;
     }
   }
-  if (size) o.size = *size;
-  if (prefecture_border) o.highlights.border = *prefecture_border;
-  if (no_prefecture_border) o.highlights.border = o.highlights.fill;
-  if (!SizeChoiceFor(o.size, o.max_magnification)) {
+  if (prefecture_border) highlights.border = *prefecture_border;
+  if (no_prefecture_border) highlights.border = highlights.fill;
+  for (const MapPoint& centre : circle_centres) {
+    DistanceCircleSet set = circle_style;
+    set.centre_x = centre.x;
+    set.centre_y = centre.y;
+    o.document.overlays.circles.sets.push_back(set);
+    o.document.overlays.circles.active = true;
+  }
+  // A document draws at its own size, with the raster that size needs.
+  const int document_side = kBaseSide / o.document.reduction * o.document.size_factor;
+  const float document_scale = static_cast<float>(o.document.size_factor) / static_cast<float>(o.document.reduction);
+  o.max_magnification = magnification.value_or(std::max(4, o.document.size_factor));
+  o.size = size.value_or(document_side);
+  const auto choice = SizeChoiceFor(o.size, o.max_magnification);
+  if (!choice) {
     error = "--size " + std::to_string(o.size) + " is not a map size for --max-magnification " +
             std::to_string(o.max_magnification) + " (sizes are (600/d)xn with d in 1,2,5 and n in 1,2," +
             std::to_string(o.max_magnification) + ")";
     return std::nullopt;
   }
-  if (!o.output && !o.readouts && !o.help) {
-    error = "nothing to do: give -o FILE to write the map, or --readouts to print its constants";
+  o.document.size_factor = choice->size_factor;
+  o.document.reduction = choice->reduction;
+  // At another size the bar moves in proportion, as the map-size group moves
+  // it, unless a place was given for it.
+  const float ratio = static_cast<float>(choice->size_factor) / static_cast<float>(choice->reduction) / document_scale;
+  if (!given.count("--scale-bar-at")) {
+    ScaleBarPlace& bar = o.document.scale_bar;
+    bar = {static_cast<int>(bar.x * static_cast<long double>(ratio)), static_cast<int>(bar.y * static_cast<long double>(ratio))};
+  }
+  if (o.map_file && !given.count("--redraws")) o.redraws = 1;
+  if (!o.output && !o.readouts && !o.help && !o.save_map) {
+    error = "nothing to do: give -o FILE to write the map, --readouts to print its constants, or --save-map FILE";
     return std::nullopt;
   }
   return o;

@@ -467,6 +467,12 @@ Applied ApplyContents(MapDocument& d, const DocumentContents& c) {
   return applied;
 }
 
+DocumentContents NewDocumentContents() {
+  MapDocument d;
+  ClearDocument(d);
+  return ContentsOf(d);
+}
+
 DocumentContents ContentsOf(const MapDocument& d) {
   return {d.view, d.size.size_factor, d.size.reduction, d.options, d.scale_bar, d.overlays};
 }

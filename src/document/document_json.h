@@ -43,6 +43,10 @@ struct Applied {
 };
 Applied ApplyContents(MapDocument& document, const DocumentContents& contents);
 
+// The contents of a new document: the standard range at 600 pixels, every
+// option and colour at its default, no overlay.
+DocumentContents NewDocumentContents();
+
 // The contents of a document as it stands.
 DocumentContents ContentsOf(const MapDocument& document);
 

@@ -286,6 +286,41 @@ TEST_F(KartixRenderTest, SelectsARangeAsTheWindowDoes) {
   EXPECT_NE(r.out.find("中央距離\t"), std::string::npos);
 }
 
+// A document written with --save-map draws, with --map, the picture the
+// options drew; options given with --map change it; a bad document is told.
+TEST_F(KartixRenderTest, DocumentsDrawAsTheyWereSaved) {
+  std::ofstream(dir_ / "a.pnt") << "3955000,5319366,0x0000ff00\r\n2850000,4500000,0x0000ffff\r\n";
+  const std::string overlays = "--borders --size 1200 --prefectures 長崎県,高知県 --circle 3955000,5319366 --concentric "
+                               "--paint " + (dir_ / "a.pnt").string();
+  RunResult r = Render(overlays + " --redraws 3 --save-map " + (dir_ / "a.kartix").string() + " -o " +
+                       (dir_ / "options.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = Render("--map " + (dir_ / "a.kartix").string() + " -o " + (dir_ / "document.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto options = DecodePngRgb(dir_ / "options.png", w, h), document = DecodePngRgb(dir_ / "document.png", w, h);
+  ASSERT_EQ(options.size(), 1200u * 1200 * 3);
+  EXPECT_TRUE(options == document);
+  // Changed by the options given with it, as if they had been given first.
+  r = Render("--map " + (dir_ / "a.kartix").string() + " --graticule --water 0xFF0000 -o " + (dir_ / "changed.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = Render(overlays + " --graticule --water 0xFF0000 --redraws 3 -o " + (dir_ / "given.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(DecodePngRgb(dir_ / "changed.png", w, h) == DecodePngRgb(dir_ / "given.png", w, h));
+  // Only the document, no picture.
+  r = Render("--prefectures 0 --save-map " + (dir_ / "b.kartix").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(Bytes(dir_ / "b.kartix").find("\"北海道\""), std::string::npos);
+  // Refused documents: status 1 with the file named, nothing written.
+  std::ofstream(dir_ / "bad.kartix") << "{\"format\": \"kartix-map\", \"version\": 1, \"size\": {\"side\": 7}}";
+  for (const std::string& map : {std::string("none.kartix"), std::string("bad.kartix")}) {
+    r = Render("--map " + (dir_ / map).string() + " -o " + (dir_ / "x.png").string());
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("地図ファイル " + (dir_ / map).string() + " を開けません"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+  }
+}
+
 TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
 #ifdef KARTIX_SANITIZED
   GTEST_SKIP() << "under the sanitizers the address space cannot be limited";

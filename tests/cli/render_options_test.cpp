@@ -18,10 +18,10 @@ TEST(RenderOptions, DefaultsAreTheStartUpPicture) {
   EXPECT_EQ(o->size, 600);
   EXPECT_EQ(o->max_magnification, 4);
   EXPECT_EQ(o->redraws, 2);
-  EXPECT_EQ(o->range.west, kStandardRange.west);
+  EXPECT_EQ(o->document.view.west, kStandardRange.west);
   EXPECT_FALSE(o->output);
-  EXPECT_TRUE(o->display.lakes);
-  EXPECT_TRUE(o->display.data_credit);
+  EXPECT_TRUE(o->document.options.lakes);
+  EXPECT_TRUE(o->document.options.data_credit);
 }
 
 TEST(RenderOptions, EveryOptionSetsItsField) {
@@ -34,24 +34,24 @@ TEST(RenderOptions, EveryOptionSetsItsField) {
   EXPECT_EQ(o->format, ImageFormat::kJpeg);
   EXPECT_EQ(*o->data_folder, "d");
   EXPECT_EQ(o->size, 3000);
-  EXPECT_EQ(o->range.south, 4900000);
-  EXPECT_EQ(o->range.width, 500000);
+  EXPECT_EQ(o->document.view.south, 4900000);
+  EXPECT_EQ(o->document.view.width, 500000);
   EXPECT_EQ(o->redraws, 7);
-  EXPECT_EQ(o->display.water, 0x123456u);
-  EXPECT_EQ(o->display.land, 0xABCDEFu);
-  EXPECT_EQ(o->display.coast, 0xFFu);
-  EXPECT_EQ(o->display.border, 0u);
-  const DisplayOptions& d = o->display;
+  EXPECT_EQ(o->document.options.water, 0x123456u);
+  EXPECT_EQ(o->document.options.land, 0xABCDEFu);
+  EXPECT_EQ(o->document.options.coast, 0xFFu);
+  EXPECT_EQ(o->document.options.border, 0u);
+  const DisplayOptions& d = o->document.options;
   EXPECT_TRUE(d.borders && d.dotted && d.four_islands_only && d.centre_mark && d.graticule && d.one_degree &&
               d.scale_bar);
   EXPECT_FALSE(d.lakes || d.small_islands || d.data_credit);
-  EXPECT_EQ(o->scale_bar_at->x, -5);
+  EXPECT_EQ(o->document.scale_bar.x, -5);
   EXPECT_TRUE(o->readouts);
-  EXPECT_EQ(Parse({"--range", "whole", "--readouts"})->range.width, kWholeArea.width);
-  EXPECT_TRUE(Parse({"--scale-bar-at", "1,2", "--readouts"})->display.scale_bar);  // a place draws the bar
-  EXPECT_EQ(Parse({"--circle", "1,2", "--circle", "3,4", "--readouts"})->circle_centres.size(), 2u);
+  EXPECT_EQ(Parse({"--range", "whole", "--readouts"})->document.view.width, kWholeArea.width);
+  EXPECT_TRUE(Parse({"--scale-bar-at", "1,2", "--readouts"})->document.options.scale_bar);  // a place draws the bar
+  EXPECT_EQ(Parse({"--circle", "1,2", "--circle", "3,4", "--readouts"})->document.overlays.circles.sets.size(), 2u);
   EXPECT_EQ(*Parse({"--paint", "./-o", "--readouts"})->paint_file, "./-o");  // a file whose name starts with -
-  EXPECT_EQ(Parse({"--prefectures", "長崎県,0,46", "--readouts"})->highlights.selection, (std::vector<int>{0, 42, 46}));
+  EXPECT_EQ(Parse({"--prefectures", "長崎県,0,46", "--readouts"})->document.overlays.highlights.selection, (std::vector<int>{0, 42, 46}));
 }
 
 // Every refused command line, with what its message names. kartix-render
