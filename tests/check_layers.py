@@ -22,6 +22,7 @@ ALLOWED = {
     "overlays": BELOW_SESSION,
     "painting": BELOW_SESSION,
     "navigation": BELOW_SESSION + ["output", "overlays", "painting"],
+    "file_menu": BELOW_SESSION + ["output", "overlays", "painting", "navigation"],
 }
 CORE = list(ALLOWED)
 ALLOWED["cli"] = CORE

@@ -248,7 +248,7 @@ void ReadOptions(Reader& r, const Json& j, const JsonPath& path, DisplayOptions&
                                                  {"data_credit", &o.data_credit}};
   std::vector<Field> fields;
   for (const auto& [name, flag] : flags)
-    fields.push_back({name, [&r, flag](const Json& v, const JsonPath& p) { r.Bool(v, p, *flag); }});
+    fields.push_back({name, [&r, flag = flag](const Json& v, const JsonPath& p) { r.Bool(v, p, *flag); }});
   r.Object(j, path, fields);
 }
 
@@ -257,7 +257,7 @@ void ReadColours(Reader& r, const Json& j, const JsonPath& path, DisplayOptions&
       {"water", &o.water}, {"land", &o.land}, {"coast", &o.coast}, {"border", &o.border}};
   std::vector<Field> fields;
   for (const auto& [name, colour] : colours)
-    fields.push_back({name, [&r, colour](const Json& v, const JsonPath& p) { r.ColourValue(v, p, *colour); }});
+    fields.push_back({name, [&r, colour = colour](const Json& v, const JsonPath& p) { r.ColourValue(v, p, *colour); }});
   r.Object(j, path, fields);
 }
 
@@ -317,7 +317,7 @@ void ReadLabels(Reader& r, const Json& j, const JsonPath& path, LabelOverlay& l)
                for (const auto& [name, cell] : {std::pair{"mark", &record.mark}, std::pair{"x", &record.x},
                                                 std::pair{"y", &record.y}, std::pair{"text", &record.text},
                                                 std::pair{"size", &record.size}})
-                 cells.push_back({name, [&r, cell](const Json& c, const JsonPath& cp) { r.Text(c, cp, *cell); }});
+                 cells.push_back({name, [&r, cell = cell](const Json& c, const JsonPath& cp) { r.Text(c, cp, *cell); }});
                r.Object(row, at, cells);
                l.rows.push_back(std::move(record));
              });

@@ -163,4 +163,10 @@ void CloseCircles(Session& s) {
   s.doc.overlays.circles.active = false;
 }
 
+void ShowDocumentCircles(Session& s) {
+  CircleWindowState& w = s.circle_window;
+  w.picking = false;
+  if (!s.doc.overlays.circles.sets.empty()) w.options_enabled = true;
+}
+
 }  // namespace kartix

@@ -36,6 +36,10 @@ void SetAddMode(Session& session, bool on);       // 距離円追加
 void DeleteCircles(Session& session);             // 円削除
 void CloseCircles(Session& session);              // 閉じる
 
+// A document opened: no centre being picked; its circles' options at hand
+// when it has circles.
+void ShowDocumentCircles(Session& session);
+
 // The centre's texts for map point (x, y): "139°41′" and " 35°41′".
 std::string CircleLongitudeText(std::int32_t x);
 std::string CircleLatitudeText(std::int32_t y);

@@ -157,4 +157,17 @@ void ReReadLabels(Session& s, const Ports& ports) {
   RedrawMap(s);
 }
 
+void ShowDocumentLabels(Session& s) {
+  LabelWindowState& w = s.label_window;
+  const float factor = s.doc.overlays.labels.factor;
+  for (int i = 0; i < static_cast<int>(kLabelSizeFactors.size()); ++i)
+    if (kLabelSizeFactors[i] == factor) w.factor_item = i;
+  w.placing = w.moving = w.edit_current_cell = false;
+  w.current_row = w.current_column = 0;
+  w.status = kLabelStatusPlace;
+  if (!s.doc.overlays.labels.rows.empty()) w.save_enabled = true;
+  s.label_fault.reset();
+  s.label_fault_told.reset();
+}
+
 }  // namespace kartix

@@ -41,4 +41,8 @@ void ReReadLabels(Session& session, const Ports& ports);
 
 std::filesystem::path LabelFolder(const Session& session);
 
+// A document opened: the window shows its labels and options, no label
+// waiting to be placed or moved.
+void ShowDocumentLabels(Session& session);
+
 }  // namespace kartix

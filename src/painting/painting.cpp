@@ -134,4 +134,9 @@ void ChooseSwatchColour(Session& s, int swatch, UserDialogs& dialogs) {
     s.paint.palette.colours[swatch] = *colour;
 }
 
+void ShowDocumentPaint(Session& s) {
+  s.paint.Stop();
+  s.paint.counter = static_cast<int>(s.doc.overlays.paint.size());
+}
+
 }  // namespace kartix

@@ -37,6 +37,9 @@ void ChooseSwatch(Session& session, int swatch);
 // A swatch's " ...": the colour dialog sets its colour.
 void ChooseSwatchColour(Session& session, int swatch, UserDialogs& dialogs);
 
+// A document opened: painting stopped, the counter at its records.
+void ShowDocumentPaint(Session& session);
+
 // Whether painting can be opened: not while dotted borders are checked.
 inline bool PaintingAllowed(const Session& s) { return !s.doc.options.dotted; }
 

@@ -62,6 +62,22 @@ void SetAreaOnlyBox(Session& s, bool checked) {
 
 void ClosePrefectureSettings(Session& s) { SetAreaOnlyBox(s, false); }
 
+void ShowDocumentHighlights(Session& s) {
+  PrefectureWindowState& w = s.prefecture_window;
+  const PrefectureHighlight& h = s.doc.overlays.highlights;
+  w.checked.fill(false);
+  for (const int i : h.selection) w.checked[i] = true;
+  const auto item_of = [](const auto& items, Colour c) {
+    for (int i = 0; i < static_cast<int>(items.size()); ++i)
+      if (items[i].colour == c) return i;
+    return kOtherItem;
+  };
+  w.fill_item = item_of(kHighlightItems, h.fill);
+  w.border_item = item_of(kBorderItems, h.border);
+  if (w.border_item == kOtherItem && h.border == h.fill) w.border_item = kNoBorderItem;
+  SetAreaOnlyBox(s, h.area_only);
+}
+
 void ResetPrefectureSettings(Session& s) {
   s.prefecture_window.checked.fill(false);
   SetAreaOnlyBox(s, false);

@@ -42,4 +42,8 @@ void ClosePrefectureSettings(Session& session);
 // リセット: every box unchecked and the selection emptied, without a redraw.
 void ResetPrefectureSettings(Session& session);
 
+// A document opened: the boxes and groups show its highlights (その他 for
+// a colour no item has).
+void ShowDocumentHighlights(Session& session);
+
 }  // namespace kartix

@@ -15,7 +15,8 @@ namespace kartix {
 // The caption of the messages that belong to no one window.
 inline constexpr const char* kProgramCaption = "白地図 Kartix";
 
-enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel };
+// kSaveDiscardCancel: 保存する (kYes), 保存しない (kNo), キャンセル.
+enum class Buttons { kOk, kOkCancel, kYesNo, kYesNoCancel, kSaveDiscardCancel };
 enum class Answer { kOk, kCancel, kYes, kNo };
 enum class Icon { kQuestion, kExclamation, kInformation };
 

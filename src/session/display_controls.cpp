@@ -1,5 +1,6 @@
 #include "session/display_controls.h"
 
+#include "session/map_size.h"
 #include "session/redraw.h"
 
 namespace kartix {
@@ -70,6 +71,25 @@ void SetOption(Session& session, Option option, bool on) {
   if (option == Option::kDotted && on && session.paint.mode) session.paint.Stop();
   if (option == Option::kGraticule) session.controls.one_degree_enabled = on;
   RedrawMap(session);
+}
+
+void ShowDocumentControls(Session& s) {
+  MainControls& c = s.controls;
+  for (int g = 0; g < 4; ++g) {
+    const Colour colour = s.doc.options.*kColours[g];
+    const auto& items = ColourGroupItems(static_cast<ColourGroup>(g));
+    c.colour_items[g] = 3;  // その他
+    for (int i = 0; i < 3; ++i)
+      if (items[i].colour == colour) c.colour_items[g] = i;
+    if (c.colour_items[g] == 3) c.colour_dialog = colour;
+  }
+  c.borders_enabled = !s.doc.overlays.highlights.area_only;
+  c.dotted_enabled = s.doc.options.borders && c.borders_enabled;
+  c.one_degree_enabled = s.doc.options.graticule;
+  const int n = s.doc.size.size_factor, m = s.doc.size.max_magnification;
+  c.size_item = n == 1 ? 0 : n == 2 ? 1 : 2;
+  c.size_items = MapSizeItemTexts(m, s.doc.size.reduction);
+  c.scroll_x = c.scroll_y = c.size_item == 2 ? m * 300 - 300 : 300;
 }
 
 }  // namespace kartix

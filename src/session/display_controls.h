@@ -40,4 +40,8 @@ enum class Option {
 bool OptionValue(const Session& session, Option option);
 void SetOption(Session& session, Option option, bool on);
 
+// A document opened: the colour groups, the boxes' enabling and the map
+// size group show it (その他 for a colour no item has).
+void ShowDocumentControls(Session& session);
+
 }  // namespace kartix

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "document/map_document.h"
 #include "engine/installed_files.h"
@@ -39,6 +40,14 @@ struct RedrawCounters {
   float drawn_from_factor = 1.0f;
 };
 
+// The document's file: where it was opened from or saved to, and its text
+// then, which tells whether it has changes not saved.
+struct DocumentFileState {
+  std::filesystem::path path;  // empty until the document is saved or opened
+  std::string saved_text;
+  std::vector<std::filesystem::path> recent;  // the latest documents, newest first
+};
+
 struct Session {
   // The folder that was current when the program started: the paint and
   // label dialogs open in its Paint and Label folders. Empty when there was
@@ -46,6 +55,7 @@ struct Session {
   std::filesystem::path startup_folder = WorkingFolder();
   std::unique_ptr<TextFace> face;
   MapDocument doc;  // what the picture shows
+  DocumentFileState file;
   MapCanvas canvas;
   MainControls controls;
   RedrawCounters redraws;

@@ -1,6 +1,7 @@
 #include "session/start.h"
 
 #include "engine/map_loader.h"
+#include "session/document_changes.h"
 #include "session/redraw.h"
 #include "session/map_size.h"
 
@@ -37,6 +38,7 @@ StartResult StartRun(Session& session, int magnification_item, const std::filesy
   RedrawMap(session);
   FillMapSizeGroup(session);
   SetMapSize(session, 0, progress);
+  MarkDocumentSaved(session);  // a new document: nothing to save yet
   return result;
 }
 
