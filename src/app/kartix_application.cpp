@@ -14,6 +14,7 @@
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
+#include "document/document_file.h"
 #include "engine/installed_files.h"
 
 // The pictures and the usage text, compiled into the ui library.
@@ -48,14 +49,29 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.constants = new MapConstantsWindow;
   mainWindow->connectTo(*ports_, windows);
 
-  windows.start->startRequested = [this](int item) {
+  // A document named on the command line (a double click in the file
+  // manager) opens once the map window is there.
+  const QStringList arguments = QCoreApplication::arguments();
+  const std::filesystem::path document = arguments.size() > 1 ? arguments[1].toStdString() : std::string();
+  // Its picture may need a larger raster than ×4: the start dialog offers it.
+  kartix::DocumentContents contents;
+  if (!document.empty() && kartix::ReadDocumentFile(document, contents).error.empty() && contents.size_factor > 2)
+    windows.start->magnificationGroup->button(contents.size_factor - 2)->setChecked(true);
+  windows.start->startRequested = [this, document](int item) {
     switch (mainWindow->start(item, kartix::FindDataFolder())) {
-      case MainWindow::Start::kShown: windows.start->hide(); break;
+      case MainWindow::Start::kShown:
+        windows.start->hide();
+        mainWindow->openAtStart(document);
+        autosave_.start();
+        break;
       case MainWindow::Start::kChooseAgain: break;  // the start dialog stays for a smaller magnification
       case MainWindow::Start::kCannotRun: windows.start->close(); break;  // a clean exit
     }
   };
   windows.start->exitRequested = [this] { return mainWindow->askToExit(); };
+  // Changes not saved are kept every minute against a crash.
+  autosave_.setInterval(60 * 1000);
+  connect(&autosave_, &QTimer::timeout, mainWindow, &MainWindow::keepForRecovery);
 }
 
 KartixApplication::~KartixApplication() {

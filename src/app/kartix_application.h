@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 
@@ -26,6 +27,7 @@ class KartixApplication : public QApplication {
 
  private:
   QTranslator qt_japanese_;
+  QTimer autosave_;
   std::unique_ptr<kartix::QtUserDialogs> dialogs_;
   kartix::QtClipboard clipboard_;
   kartix::QtShell shell_;

@@ -23,6 +23,8 @@
 #include "app/usage_window.h"
 #include "app/window_placement.h"
 #include "engine/installed_files.h"
+#include "file_menu/document_menu.h"
+#include "file_menu/recovery.h"
 #include "navigation/range_selection.h"
 #include "output/map_output.h"
 #include "overlays/circles.h"
@@ -99,8 +101,15 @@ MainWindow::Start MainWindow::start(int magnification_item, const std::filesyste
   return Start::kShown;
 }
 
+// Changes not saved first, then the program's own questions; a clean end
+// leaves nothing to recover.
 bool MainWindow::askToExit() {
-  return kartix::RunExitSequence(session_, ports_->dialogs, ports_->clipboard);
+  const bool started = session_.redraws.first_redraw_done;  // else the start dialog asks
+  if (started && !kartix::SettleChanges(session_, *ports_)) return false;
+  refresh();
+  if (!kartix::RunExitSequence(session_, ports_->dialogs, ports_->clipboard)) return false;
+  if (started) kartix::ForgetRecovery(settingsFolder());
+  return true;
 }
 
 void MainWindow::onExitClicked() { exitIfConfirmed(); }
@@ -269,6 +278,7 @@ void MainWindow::refresh() {
   }
   saveButton->setToolTip(QString::fromStdString(kartix::SaveHint(session_.controls.image_format)));
   refreshReadouts();
+  refreshDocument();
   mapPicture->update();
   windows_.constants->refresh(session_.constants);
   windows_.paint->refresh();

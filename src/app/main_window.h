@@ -101,6 +101,17 @@ class MainWindow : public QMainWindow {
   void onClearClipboardClicked();
   void onSaveClicked();
   void onFormatChosen(kartix::ImageFormat format);
+  // Documents (ファイル).
+  void onNewClicked();
+  void onOpenClicked();
+  void onSaveDocumentClicked();
+  void onSaveDocumentAsClicked();
+  void onRecentChosen(int index);
+  // After the start: the work a crash left, else the document named on the
+  // command line.
+  void openAtStart(const std::filesystem::path& document);
+  // Every minute: changes not saved, kept against a crash.
+  void keepForRecovery();
 
   // Shows the core's state in every control.
   void refresh();
@@ -138,6 +149,8 @@ class MainWindow : public QMainWindow {
   QScrollArea* mapScroll;
   PictureView* mapPicture;
   // Menus.
+  QAction *newItem, *openItem, *saveDocumentItem, *saveDocumentAsItem;
+  std::array<QAction*, 5> recentItems{};  // the latest documents
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
       *circlesItem,
       *dataCreditItem;
@@ -159,6 +172,11 @@ class MainWindow : public QMainWindow {
   void exitIfConfirmed();
   void showZoomMessage(const std::string& message);
   void refreshReadouts();
+  void refreshDocument();  // the title and the latest documents
+  // The folder of the user's settings, where the latest documents are
+  // listed and changes not saved are kept.
+  std::filesystem::path settingsFolder() const;
+  void rememberRecent();
   void applyScroll();
   // The picture is hidden while copying and saving, and shown again on
   // every path out.
@@ -168,6 +186,7 @@ class MainWindow : public QMainWindow {
   // A label the last redraw could not draw, told once the action is over.
   void tellLabelFault();
   bool fault_told_later_ = false;
+  bool recent_loaded_ = false;
 
   kartix::Session& session_;
   const kartix::Ports* ports_ = nullptr;

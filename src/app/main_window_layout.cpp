@@ -218,6 +218,17 @@ void MainWindow::buildMenus() {
   };
 
   QMenu* file = menuBar()->addMenu("ファイル");
+  newItem = file->addAction("新規", QKeySequence::New, this, &MainWindow::onNewClicked);
+  openItem = file->addAction("開く…", QKeySequence::Open, this, &MainWindow::onOpenClicked);
+  saveDocumentItem = file->addAction("上書き保存", QKeySequence::Save, this, &MainWindow::onSaveDocumentClicked);
+  saveDocumentAsItem =
+      file->addAction("名前を付けて保存…", QKeySequence::SaveAs, this, &MainWindow::onSaveDocumentAsClicked);
+  file->addSeparator();
+  for (int i = 0; i < static_cast<int>(recentItems.size()); ++i) {
+    recentItems[i] = file->addAction(QString(), this, [this, i] { onRecentChosen(i); });
+    recentItems[i]->setVisible(false);
+  }
+  file->addSeparator();
   const char* const formats[3] = {"PNGファイル", "JPEGファイル", "BMPファイル"};
   radio_menu(file->addMenu("地図画像保存形式"), formats, formatItems,
              [this](int i) { onFormatChosen(static_cast<kartix::ImageFormat>(i)); });

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QUrl>
 
@@ -55,11 +56,20 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
     case Buttons::kYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+    case Buttons::kSaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.button(QMessageBox::Save)->setText("保存する");
+      box.button(QMessageBox::Discard)->setText("保存しない");
+      box.button(QMessageBox::Cancel)->setText("キャンセル");
+      box.setDefaultButton(QMessageBox::Save);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::kOk;
-    case QMessageBox::Yes: return Answer::kYes;
-    case QMessageBox::No: return Answer::kNo;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return Answer::kYes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return Answer::kNo;
     default: return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
   }
 }

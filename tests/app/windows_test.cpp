@@ -667,6 +667,54 @@ class WindowsTest : public QObject {
     QVERIFY(chosen && QString::fromStdString(*chosen).endsWith("/noext"));
   }
 
+  void theTitleNamesTheDocumentAndMarksChanges() {
+    Program p(2);
+    MainWindow& w = *p.mainWindow;
+    QVERIFY(w.windowTitle().endsWith("白地図 Kartix Ver 6.0 - 無題"));
+    w.bordersBox->click();
+    QVERIFY(w.windowTitle().endsWith(" - 無題 *"));
+    QTemporaryDir folder;
+    p.dialogs.files = {(folder.path() + "/関東").toStdString()};
+    w.saveDocumentItem->trigger();
+    QVERIFY(w.windowTitle().endsWith(" - 関東.kartix"));
+    QVERIFY(QFileInfo::exists(folder.path() + "/関東.kartix"));
+    QVERIFY(w.recentItems[0]->isVisible());
+    QVERIFY(w.recentItems[0]->text().endsWith("/関東.kartix"));
+    QVERIFY(!w.recentItems[1]->isVisible() || !w.recentItems[1]->text().endsWith("/関東.kartix"));
+    QCOMPARE(w.saveDocumentItem->shortcut(), QKeySequence(QKeySequence::Save));
+    // 新規 after a change asks first; キャンセル keeps everything.
+    w.graticuleBox->click();
+    p.dialogs.answers = {Answer::kCancel};
+    w.newItem->trigger();
+    QCOMPARE(p.dialogs.asked.back(), std::string("地図「関東.kartix」への変更を保存しますか？"));
+    QVERIFY(p.state.doc.options.graticule);
+    p.dialogs.answers = {Answer::kNo};
+    w.newItem->trigger();
+    QVERIFY(!p.state.doc.options.graticule && !p.state.doc.options.borders);
+    QVERIFY(w.windowTitle().endsWith(" - 無題"));
+    QVERIFY(!w.graticuleBox->isChecked());
+    // The latest document opens again from the menu.
+    w.recentItems[0]->trigger();
+    QVERIFY(p.state.doc.options.borders);
+    QVERIFY(w.bordersBox->isChecked());
+    QVERIFY(w.windowTitle().endsWith(" - 関東.kartix"));
+  }
+
+  void endingAsksAboutChangesNotSavedFirst() {
+    Program p(2);
+    MainWindow& w = *p.mainWindow;
+    w.show();
+    w.lakesBox->click();
+    p.dialogs.answers = {Answer::kCancel};
+    w.exitButton->click();
+    QCOMPARE(p.dialogs.asked, std::vector<std::string>{"地図「無題」への変更を保存しますか？"});
+    QVERIFY(!p.start.ended());
+    p.dialogs.answers = {Answer::kNo, Answer::kYes};  // 保存しない, then 終了してもよろしいですか: はい
+    w.exitButton->click();
+    QCOMPARE(p.dialogs.asked.size(), size_t{3});
+    QVERIFY(p.start.ended());
+  }
+
   void missingDataEndsCleanlyWithAMessage() {
     Program p(2, "/no/such/folder");
     QVERIFY(!p.started);
@@ -679,6 +727,10 @@ class WindowsTest : public QObject {
 int main(int argc, char** argv) {
   // The tests are listed at build time too, where CTest's environment does not apply.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The latest documents and kept changes go to settings of the tests' own.
+  const QString settings = QDir::tempPath() + "/kartix-windows-test-settings";
+  QDir(settings).removeRecursively();
+  qputenv("XDG_CONFIG_HOME", settings.toUtf8());
   QApplication app(argc, argv);
   Q_INIT_RESOURCE(kartix);
   WindowsTest test;
