@@ -14,9 +14,6 @@ std::filesystem::path FindInstalledFile(const std::filesystem::path& relative) {
     const fs::path dir = exe.parent_path();
     folders.insert(folders.end(), {dir, dir.parent_path(), dir.parent_path() / "share" / "kartix"});
   }
-#ifdef KARTIX_SOURCE_DIR
-  folders.emplace_back(KARTIX_SOURCE_DIR);
-#endif
   for (const fs::path& folder : folders)
     if (!folder.empty() && fs::exists(folder / relative, ec)) return folder / relative;
   return relative;

@@ -7,9 +7,9 @@
 namespace kartix {
 
 // The first of these that holds `relative`: the current folder, the
-// executable's folder and its parent, the installed share/kartix, and for a
-// program run from its build folder the folder of its sources. When none
-// holds it, the name under the current folder.
+// executable's folder and its parent, and share/kartix beside that (where
+// the package installs them, and where the build links the source tree's
+// data and help). When none holds it, the name under the current folder.
 std::filesystem::path FindInstalledFile(const std::filesystem::path& relative);
 
 // The map data folder: data/ that holds islands.bin, found as above.

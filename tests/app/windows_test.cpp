@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "app/about_box.h"
+#include "app/program_identity.h"
 #include "app/circle_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
@@ -670,7 +671,7 @@ class WindowsTest : public QObject {
   void theTitleNamesTheDocumentAndMarksChanges() {
     Program p(2);
     MainWindow& w = *p.mainWindow;
-    QVERIFY(w.windowTitle().endsWith("白地図 Kartix Ver 6.0 - 無題"));
+    QCOMPARE(w.windowTitle(), QString(identity::kMainWindowTitle) + " - 無題");
     w.bordersBox->click();
     QVERIFY(w.windowTitle().endsWith(" - 無題 *"));
     QTemporaryDir folder;
