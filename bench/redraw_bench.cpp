@@ -40,8 +40,8 @@ TextFace& Face() {
 struct BenchMap {
   MapDocument doc;
   MapCanvas canvas;
-  PointBuffer points;
-  void Redraw() { DrawDocument(doc, canvas, points); }
+  RenderMemory memory;
+  void Redraw() { DrawDocument(doc, canvas, memory); }
 };
 
 void LoadOrExit(MapStore& store) {
@@ -144,22 +144,25 @@ void BM_RedrawWithPaint(benchmark::State& st) {
   s.doc.overlays.paint.clear();
 }
 
-// 120 centres across the map, each with concentric rings every 100 km until
-// one leaves the picture.
+// 120 centres spread over the picture, each a single ring or concentric
+// rings until one leaves the picture. Args: the map size (magnification,
+// size), the interval in km, concentric or not. The first redraw computes
+// the rings; the timed ones, as every wheel step after it, find them kept.
 void BM_RedrawWithCircles(benchmark::State& st) {
-  BenchMap& s = State(5, 5);
+  BenchMap& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
   s.Redraw();
+  const int side = s.doc.size.width;
   const PixelMapping mapping(s.doc.view, s.doc.size);
   CircleOverlay& circles = s.doc.overlays.circles;
   for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
-    const MapPoint c = mapping.ToMap(250 + (i % 12) * 225, 250 + (i / 12) * 250);
-    DistanceCircleSet set;
-    set.centre_x = c.x;
-    set.centre_y = c.y;
-    set.concentric = true;
-    circles.sets.push_back(set);
+    const MapPoint c = mapping.ToMap(side * (2 * (i % 12) + 1) / 24, side * (2 * (i / 12) + 1) / 20);
+    circles.sets.push_back({.centre_x = c.x,
+                            .centre_y = c.y,
+                            .interval_km = static_cast<int>(st.range(2)),
+                            .concentric = st.range(3) != 0});
   }
   circles.active = true;
+  s.Redraw();
   for (auto _ : st) {
     s.Redraw();
     benchmark::ClobberMemory();
@@ -272,7 +275,15 @@ BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMilli
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedrawWithCircles)->Name("RedrawMap/3000px_M5_120_circle_sets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)->Name("RedrawMap/600px_M4_120_rings")->Args({4, 1, 100, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)
+    ->Name("RedrawMap/600px_M4_120_sets_50km")
+    ->Args({4, 1, 50, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)
+    ->Name("RedrawMap/3000px_M5_120_circle_sets")
+    ->Args({5, 5, 100, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithDensestCircles)
     ->Name("RedrawMap/3000px_M5_whole_120_sets_every_km")
     ->Iterations(1)
@@ -304,6 +315,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
                                                          {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
                                                          {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
+                                                         {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
+                                                         {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
                                                          {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
                                                          {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},

@@ -3,7 +3,7 @@
 
 #include "document/map_document.h"
 #include "engine/map_canvas.h"
-#include "render/map_painter.h"
+#include "render/render_memory.h"
 #include "render/render_input.h"
 
 namespace kartix {
@@ -14,6 +14,6 @@ RenderInput RenderInputOf(const MapDocument& document, bool first_redraw);
 
 // One redraw: the latitude factor refined from the one the document holds,
 // which then holds the refined one, as the picture on the screen does.
-RenderResult DrawDocument(MapDocument& document, MapCanvas& canvas, PointBuffer& points, bool first_redraw = false);
+RenderResult DrawDocument(MapDocument& document, MapCanvas& canvas, RenderMemory& memory, bool first_redraw = false);
 
 }  // namespace kartix

@@ -35,6 +35,10 @@ void ScanLineIn(PixelPoint a, PixelPoint b, std::int64_t x0, std::int64_t y0, st
     if (a.x >= x0 && a.x < x1 && a.y >= y0 && a.y < y1) pixel(a.x, a.y, std::int64_t{0});
     return;
   }
+  // Every pixel lies in the box of the two ends: a line wholly on one side
+  // of the box has none in it (most of a large ring beyond the picture).
+  if ((a.x < x0 && b.x < x0) || (a.x >= x1 && b.x >= x1) || (a.y < y0 && b.y < y0) || (a.y >= y1 && b.y >= y1))
+    return;
   const int smaj = (x_major ? ddx : ddy) > 0 ? 1 : -1;
   const int smin = (x_major ? ddy : ddx) > 0 ? 1 : -1;
   const std::int64_t a0 = x_major ? a.x : a.y, b0 = x_major ? a.y : a.x;
@@ -42,31 +46,39 @@ void ScanLineIn(PixelPoint a, PixelPoint b, std::int64_t x0, std::int64_t y0, st
   const std::int64_t bmin = x_major ? y0 : x0, bmax = x_major ? y1 : x1;
   if (amin >= amax || bmin >= bmax) return;
 
-  // Steps i with the major coordinate in the box.
+  // Steps i with the major coordinate in the box, and m(i) =
+  // floor((2 i dmin + dmaj) / (2 dmaj)) keeping b0 + smin m(i) in it; a line
+  // with both ends in the box needs no clipping.
   std::int64_t lo = 0, hi = dmaj - 1;
-  if (smaj > 0) {
-    lo = std::max(lo, amin - a0);
-    hi = std::min(hi, amax - 1 - a0);
-  } else {
-    lo = std::max(lo, a0 - (amax - 1));
-    hi = std::min(hi, a0 - amin);
-  }
-  // m(i) = floor((2 i dmin + dmaj) / (2 dmaj)) must keep b0 + smin m(i) in the box.
-  const std::int64_t mlo = smin > 0 ? bmin - b0 : b0 - (bmax - 1);
-  const std::int64_t mhi = smin > 0 ? bmax - 1 - b0 : b0 - bmin;
-  if (mhi < 0 || mlo > mhi) return;
-  if (dmin == 0) {
-    if (mlo > 0) return;
-  } else {
-    constexpr std::int64_t kFar = std::int64_t{1} << 62;
-    if (mlo > 0) lo = std::max(lo, ClampWide(CeilDivWide(Wide{2 * mlo - 1} * dmaj, 2 * dmin), -kFar, kFar));
-    hi = std::min(hi, ClampWide(CeilDivWide(Wide{2 * mhi + 1} * dmaj, 2 * dmin) - 1, -kFar, kFar));
+  const bool inside = a.x >= x0 && a.x < x1 && a.y >= y0 && a.y < y1 && b.x >= x0 && b.x < x1 && b.y >= y0 && b.y < y1;
+  if (!inside) {
+    if (smaj > 0) {
+      lo = std::max(lo, amin - a0);
+      hi = std::min(hi, amax - 1 - a0);
+    } else {
+      lo = std::max(lo, a0 - (amax - 1));
+      hi = std::min(hi, a0 - amin);
+    }
+    const std::int64_t mlo = smin > 0 ? bmin - b0 : b0 - (bmax - 1);
+    const std::int64_t mhi = smin > 0 ? bmax - 1 - b0 : b0 - bmin;
+    if (mhi < 0 || mlo > mhi) return;
+    if (dmin == 0) {
+      if (mlo > 0) return;
+    } else {
+      constexpr std::int64_t kFar = std::int64_t{1} << 62;
+      if (mlo > 0) lo = std::max(lo, ClampWide(CeilDivWide(Wide{2 * mlo - 1} * dmaj, 2 * dmin), -kFar, kFar));
+      hi = std::min(hi, ClampWide(CeilDivWide(Wide{2 * mhi + 1} * dmaj, 2 * dmin) - 1, -kFar, kFar));
+    }
   }
   if (lo > hi) return;
 
   const std::int64_t den = 2 * dmaj;
-  const Wide num = Wide{2 * lo} * dmin + dmaj;
-  std::int64_t m = static_cast<std::int64_t>(num / den), rem = static_cast<std::int64_t>(num % den);
+  std::int64_t m = 0, rem = dmaj;  // at step 0, without a wide division
+  if (lo > 0) {
+    const Wide num = Wide{2 * lo} * dmin + dmaj;
+    m = static_cast<std::int64_t>(num / den);
+    rem = static_cast<std::int64_t>(num % den);
+  }
   std::int64_t major = a0 + smaj * lo;
   for (std::int64_t i = lo; i <= hi; ++i) {
     const std::int64_t minor = b0 + smin * m;

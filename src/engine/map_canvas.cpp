@@ -1,6 +1,7 @@
 #include "engine/map_canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/flood_fill.h"
@@ -40,6 +41,57 @@ void MapCanvas::LineTo(int x, int y) {
   position_ = {x, y};
 }
 
+namespace {
+
+// The pixels ScanLine gives for a line with both ends in the raster, stored
+// by stepping a pointer: the rings of many distance circles are millions of
+// such pixels a redraw.
+void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b, Pixel colour) {
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const int dmaj = x_major ? std::abs(dx) : std::abs(dy), dmin = x_major ? std::abs(dy) : std::abs(dx);
+  const std::ptrdiff_t step_x = dx > 0 ? 1 : -1, step_y = dy > 0 ? stride : -stride;
+  const std::ptrdiff_t major = x_major ? step_x : step_y, minor = x_major ? step_y : step_x;
+  Pixel* p = pixels + a.y * stride + a.x;
+  // m(i) = floor((2 i dmin + dmaj) / (2 dmaj)), as ScanLine steps it.
+  int rem = dmaj;
+  for (int i = 0; i < dmaj; ++i) {
+    *p = colour;
+    p += major;
+    rem += 2 * dmin;
+    if (rem >= 2 * dmaj) {
+      rem -= 2 * dmaj;
+      p += minor;
+    }
+  }
+}
+
+}  // namespace
+
+void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
+  if (points.empty()) return;
+  MoveTo(points[0].x, points[0].y);
+  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
+  clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()), std::min(clip.bottom, Height())};
+  const Pixel colour = ToPixel(pen_.colour);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const PixelPoint a = points[i - 1], b = points[i];
+    if (!plain) {
+      PenLine(a, b, pattern_);
+      continue;
+    }
+    pattern_ += LineLength(a, b);
+    if (a.x >= clip.left && a.x < clip.right && a.y >= clip.top && a.y < clip.bottom && b.x >= clip.left &&
+               b.x < clip.right && b.y >= clip.top && b.y < clip.bottom) {
+      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, colour);
+    } else {
+      ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
+                 [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
+    }
+  }
+  position_ = points.back();
+}
+
 void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
   if (pen_.width > 1) {
     WideLine(a, b);
@@ -51,7 +103,11 @@ void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
   if (!dotted && pen_.mode == PenMode::kCopy) {
     // The common case, coastlines and borders: plain stores.
     const Pixel colour = ToPixel(pen_.colour);
-    ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
+    if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
+      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, colour);
+    } else {
+      ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
+    }
     return;
   }
   ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t i) {

@@ -65,6 +65,11 @@ class MapCanvas {
   void FillRect(Rect r);
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // MoveTo the first point, then LineTo each of the others. A solid pen one
+  // pixel wide draws only inside `clip` (the picture, for a layer drawn
+  // last, whose pixels beyond it nothing reads); other pens draw to the
+  // raster's edges.
+  void Polyline(std::span<const PixelPoint> points, Rect clip);
   // Brush-filled inside by the even-odd rule, then the closed outline.
   void Polygon(std::span<const PixelPoint> points);
   // Outline on the rectangle's border pixels, the inside filled with the brush.

@@ -2,6 +2,7 @@
 // thumbnail.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/colour.h"
@@ -38,6 +39,13 @@ class Raster {
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }
   const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  // Rows top to bottom - 1 handed out at once (within the raster): the
+  // start of row 0, for a writer that works out each pixel's place itself.
+  Pixel* Rows(int top, int bottom) {
+    for (int band = std::max(top, 0) / kBandRows; band * kBandRows < std::min(bottom, height_); ++band)
+      written_[band] = 1;
+    return pixels_.data();
+  }
   Pixel& At(int x, int y) { return Row(y)[x]; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
 

@@ -93,7 +93,7 @@ void PlaceCircleCentre(Session& s, const Ports& ports, PixelPoint p) {
   circles.sets.push_back({m.x, m.y, *km, w.pen_width, w.colour, w.concentric, w.show_distance, w.show_centre});
   if (w.add_mode) {
     // Over the picture as it is: the earlier sets are drawn again on themselves.
-    DrawDistanceCircles(s.canvas, PixelMapping(s.doc.view, s.doc.size), circles, s.doc.size);
+    DrawDistanceCircles(s.canvas, PixelMapping(s.doc.view, s.doc.size), circles, s.doc.size, s.redraws.memory.rings);
     w.status = kCircleStatusAdded;
   } else {
     RedrawMap(s);

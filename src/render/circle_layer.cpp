@@ -1,10 +1,7 @@
 #include "render/circle_layer.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "engine/geodesy.h"
 
@@ -12,35 +9,11 @@ namespace kartix {
 
 namespace {
 
-constexpr int kDirections = 200;
-// The first guess of a radius in map units per km, the same along x and y.
-constexpr int kMapUnitsPerKmGuess = 1200;
 // The distance texts: 9 points at the 600-pixel picture, growing with it as
 // the map's other texts do, never below 8.
 constexpr int kTextPoints = 9;
 constexpr int kSmallestTextPoints = 8;
 constexpr int kTextOffset = 3;  // pixels east of the ring's east point
-
-// The 201 directions of every ring, their angle i x step with the step held
-// as a float.
-struct Direction {
-  long double cos, sin;
-};
-const std::array<Direction, kDirections + 1>& Directions() {
-  static const std::array<Direction, kDirections + 1> table = [] {
-    std::array<Direction, kDirections + 1> t{};
-    const float step = static_cast<float>(2 * std::numbers::pi_v<long double> / kDirections);
-    for (int i = 0; i <= kDirections; ++i) {
-      const long double theta = i * static_cast<long double>(step);
-      t[i] = {std::cos(theta), std::sin(theta)};
-    }
-    return t;
-  }();
-  return table;
-}
-
-float Degrees(std::int32_t x) { return static_cast<float>(x * 1e-5L + 100); }
-float Latitude(std::int32_t y) { return static_cast<float>(y / 150000.0L); }
 
 // The centre cross: its arms 2w' long, w' the pen width made odd downward.
 void DrawCross(MapCanvas& canvas, PixelPoint c, int pen_width) {
@@ -52,31 +25,34 @@ void DrawCross(MapCanvas& canvas, PixelPoint c, int pen_width) {
   canvas.LineTo(c.x, c.y + 2 * w + 1);
 }
 
+// The ring's pixels, and whether one lies inside the picture, into a ring
+// whose storage is used again for the next. A vertex on the pixel of the one
+// before it is left out (its line would draw nothing), and `touches` says
+// whether any line of the ring can reach the raster.
+void ToPixels(const RingVertices& vertices, const PixelMapping& mapping, const PictureSize& frame, Ring& ring,
+              bool& touches) {
+  ring.vertices.resize(vertices.size());
+  ring.vertices.resize(mapping.ToPixels(vertices, ring.vertices.data(), frame.width, frame.height, touches));
+  ring.visible = std::any_of(ring.vertices.begin(), ring.vertices.end(), [&](PixelPoint q) {
+    return q.x >= 1 && q.x < frame.width && q.y >= 1 && q.y < frame.height;
+  });
+}
+
 }  // namespace
 
 Ring RingAround(const DistanceCircleSet& set, float r, const PixelMapping& mapping, const PictureSize& frame) {
-  const SpherePoint centre = OnSphere(Latitude(set.centre_y), Degrees(set.centre_x));
-  const long double guess = TruncToInt(static_cast<long double>(r) * kMapUnitsPerKmGuess);
+  const RingVertices vertices = ComputeRing({set.centre_x, set.centre_y}, r);
   Ring ring;
-  ring.vertices.reserve(kDirections + 1);
-  for (const auto& [cos_t, sin_t] : Directions()) {
-    // A probe at the first guess, then the radius corrected by the
-    // distance the probe lies from the centre.
-    const std::int32_t px = TruncToInt(set.centre_x + guess * cos_t);
-    const std::int32_t py = TruncToInt(set.centre_y + guess * sin_t);
-    const float d = static_cast<float>(GreatCircleDistance(OnSphere(Latitude(py), Degrees(px)), centre));
-    const long double radius = d > 0 ? TruncToInt(guess * r / d) : guess;
-    const std::int32_t vx = TruncToInt(set.centre_x + radius * cos_t);
-    const std::int32_t vy = TruncToInt(set.centre_y + radius * sin_t);
-    const PixelPoint q = mapping.ToPixel({vx, vy});
-    if (q.x >= 1 && q.x < frame.width && q.y >= 1 && q.y < frame.height) ring.visible = true;
-    ring.vertices.push_back(q);
-  }
+  ring.vertices.resize(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) ring.vertices[i] = mapping.ToPixel(vertices[i]);
+  ring.visible = std::any_of(ring.vertices.begin(), ring.vertices.end(), [&](PixelPoint q) {
+    return q.x >= 1 && q.x < frame.width && q.y >= 1 && q.y < frame.height;
+  });
   return ring;
 }
 
 int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const CircleOverlay& circles,
-                        const PictureSize& frame) {
+                        const PictureSize& frame, RingCache& rings) {
   if (!circles.active) return 0;
   for (const DistanceCircleSet& set : circles.sets) {
     canvas.SetPenMode(PenMode::kCopy);
@@ -88,12 +64,14 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
     canvas.SetPenWidth(set.pen_width);
     canvas.SetPenStyle(PenStyle::kSolid);
     float r = 0;
+    Ring ring;
     while (true) {
       r += static_cast<float>(set.interval_km);
       // No point is farther than half the Earth's circumference: a ring
       // beyond it does not exist.
       if (r <= 0 || r > kFarthestKm) break;
-      const Ring ring = RingAround(set, r, mapping, frame);
+      bool touches = false;
+      ToPixels(rings.Ring({set.centre_x, set.centre_y}, r), mapping, frame, ring, touches);
       const PixelPoint east = ring.vertices.front();
       if (set.show_distance) {
         char text[32];
@@ -101,8 +79,9 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
         canvas.SetBrushColour(canvas.GetPixel(east.x + kTextOffset, east.y));
         canvas.TextOut(east.x + kTextOffset, east.y, text);
       }
-      canvas.MoveTo(east.x, east.y);
-      for (std::size_t i = 1; i < ring.vertices.size(); ++i) canvas.LineTo(ring.vertices[i].x, ring.vertices[i].y);
+      // A wide pen reaches past the vertices' box.
+      if (touches || set.pen_width > 1)
+        canvas.Polyline(ring.vertices, {frame.left, frame.top, frame.left + frame.width, frame.top + frame.height});
       // Concentric rings go on while the last one showed in the picture.
       if (!set.concentric || !ring.visible) break;
     }

@@ -9,6 +9,7 @@
 #include "engine/map_canvas.h"
 #include "engine/view_window.h"
 #include "render/circle_overlay.h"
+#include "render/ring_cache.h"
 
 namespace kartix {
 
@@ -20,9 +21,9 @@ struct Ring {
 };
 Ring RingAround(const DistanceCircleSet& set, float r, const PixelMapping& mapping, const PictureSize& frame);
 
-// Every set, in list order, while a centre is active. Returns the number of
-// sets drawn.
+// Every set, in list order, while a centre is active; the rings' vertices
+// come from the cache. Returns the number of sets drawn.
 int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const CircleOverlay& circles,
-                        const PictureSize& frame);
+                        const PictureSize& frame, RingCache& rings);
 
 }  // namespace kartix

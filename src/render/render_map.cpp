@@ -24,9 +24,9 @@ constexpr int kSmallestCreditedPicture = 240;
 // receives the canvas as the layer before left it.
 class Redraw {
  public:
-  Redraw(const RenderInput& input, MapCanvas& canvas, PointBuffer& points)
-      : in_(input), options_(input.options), canvas_(canvas), view_(input.view),
-        mapping_(view_, input.frame), painter_(canvas, mapping_, points) {}
+  Redraw(const RenderInput& input, MapCanvas& canvas, RenderMemory& memory)
+      : in_(input), options_(input.options), canvas_(canvas), memory_(memory), view_(input.view),
+        mapping_(view_, input.frame), painter_(canvas, mapping_, memory.points) {}
 
   RenderResult Run() {
     // Dotted borders need a second pass that draws the coastlines solid
@@ -66,7 +66,7 @@ class Redraw {
       result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
     const CircleOverlay& circles = in_.overlays.circles;
     if (circles.display)
-      result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame);
+      result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame, memory_.rings);
     else
       result_.circles_hidden = true;
     return result_;
@@ -125,6 +125,7 @@ class Redraw {
   const RenderInput& in_;
   const DisplayOptions& options_;
   MapCanvas& canvas_;
+  RenderMemory& memory_;
   ViewWindow view_;
   PixelMapping mapping_;
   MapPainter painter_;
@@ -133,8 +134,8 @@ class Redraw {
 
 }  // namespace
 
-RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, PointBuffer& points) {
-  return Redraw(input, canvas, points).Run();
+RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, RenderMemory& memory) {
+  return Redraw(input, canvas, memory).Run();
 }
 
 }  // namespace kartix

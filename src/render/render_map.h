@@ -6,9 +6,10 @@
 #include "engine/map_canvas.h"
 #include "render/map_painter.h"
 #include "render/render_input.h"
+#include "render/render_memory.h"
 
 namespace kartix {
 
-RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, PointBuffer& points);
+RenderResult RenderMap(const RenderInput& input, MapCanvas& canvas, RenderMemory& memory);
 
 }  // namespace kartix

@@ -19,7 +19,7 @@ void RenewThumbnail(Session& s) {
 
 void RedrawMap(Session& s) {
   s.redraws.drawn_from_factor = s.doc.view.latitude_factor;
-  const RenderResult result = DrawDocument(s.doc, s.canvas, s.redraws.points, !s.redraws.first_redraw_done);
+  const RenderResult result = DrawDocument(s.doc, s.canvas, s.redraws.memory, !s.redraws.first_redraw_done);
   s.redraws.first_redraw_done = true;
   // The marks drawn between redraws went with the background.
   s.navigation.crosshair_shown = false;

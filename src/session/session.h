@@ -14,7 +14,7 @@
 #include "engine/installed_files.h"
 #include "engine/map_canvas.h"
 #include "engine/text_face.h"
-#include "render/map_painter.h"
+#include "render/render_memory.h"
 #include "render/render_input.h"
 #include "session/circle_state.h"
 #include "session/label_state.h"
@@ -34,7 +34,7 @@ inline constexpr int kThumbnailSide = 70;
 struct RedrawCounters {
   bool first_redraw_done = false;
   int redraw_count = 0;
-  PointBuffer points;
+  RenderMemory memory;  // kept from redraw to redraw to make the next quicker
   // The latitude factor the picture on the screen was refined from: a
   // document saved with it draws that picture again.
   float drawn_from_factor = 1.0f;

@@ -85,8 +85,8 @@ std::vector<Pixel> Opened(const MapDocument& original, const std::string& text, 
   ApplyContents(opened, contents);
   const int raster = kBaseSide * max_magnification;
   MapCanvas canvas(raster, raster, TestFace(), opened.options.water);
-  PointBuffer points;
-  DrawDocument(opened, canvas, points);
+  RenderMemory memory;
+  DrawDocument(opened, canvas, memory);
   const ImageView v = ViewOf(canvas.Pixels(), opened.size.width, opened.size.height);
   std::vector<Pixel> pixels;
   for (int y = 0; y < v.height; ++y) pixels.insert(pixels.end(), v.Row(y), v.Row(y) + v.width);

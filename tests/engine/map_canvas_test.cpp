@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "engine/line_scan.h"
 #include "engine/test_face.h"
 
 namespace kartix {
@@ -52,6 +54,30 @@ TEST(MapCanvas, LineToMovesThePositionAndLeavesOutTheEndPixel) {
   EXPECT_EQ(c.Position(), (PixelPoint{3, 1}));
   c.LineTo(3, 3);
   EXPECT_EQ(Picture(c), (std::vector<std::string>{".....", "RRRR.", "...R."}));
+}
+
+// Solid lines take a quicker path when both ends lie in the clip: every
+// line, inside or reaching out, has exactly the pixels ScanLine gives in the
+// clip, a polyline those of its lines, and a fill afterwards clears them all.
+TEST(MapCanvas, PolylinesHaveTheScanLinePixelsInTheirClip) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> coordinate(-20, 90);
+  for (int round = 0; round < 300; ++round) {
+    MapCanvas c = White(70, 50);
+    c.SetPenColour(kRed);
+    std::vector<PixelPoint> points(1 + round % 6);
+    for (PixelPoint& p : points) p = {coordinate(random), coordinate(random)};
+    const Rect clip = round % 2 ? Rect{0, 0, 70, 50} : Rect{5, 8, 60, 41};
+    c.Polyline(points, clip);
+    std::vector<std::string> expected(50, std::string(70, '.'));
+    for (std::size_t i = 1; i < points.size(); ++i)
+      ScanLineIn(points[i - 1], points[i], clip.left, clip.top, clip.right, clip.bottom,
+                 [&](int x, int y, std::int64_t) { expected[y][x] = 'R'; });
+    ASSERT_EQ(Picture(c), expected) << round;
+    EXPECT_EQ(c.Position(), points.back());
+    c.Pixels().Fill(kWhite);
+    ASSERT_EQ(Picture(c), std::vector<std::string>(50, std::string(70, '.'))) << round;
+  }
 }
 
 TEST(MapCanvas, DottedPenContinuesAlongAPolylineAndRestartsAtMoveTo) {

@@ -69,6 +69,18 @@ TEST(DistanceRings, EveryVertexAsTheReferenceHasIt) {
   EXPECT_NEAR(across, 600 * 200 / 1837.45 * std::cos(37.9 * M_PI / 180) / std::cos(35.7 * M_PI / 180), 1);
 }
 
+// Rings are kept by centre and radius: a kept ring is the one computed
+// afresh, and asking again finds it rather than computing a new one.
+TEST(DistanceRings, KeptRingsAreTheComputedOnes) {
+  RingCache cache;
+  for (float r : {100.0f, 20.0f, 0.5f, 100.0f}) {
+    const RingVertices& kept = cache.Ring(kTokyo, r);
+    EXPECT_EQ(kept, ComputeRing(kTokyo, r)) << r;
+    EXPECT_EQ(&cache.Ring(kTokyo, r), &kept) << r;
+  }
+  EXPECT_EQ(cache.Size(), 3u);
+}
+
 class CirclesTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -38,7 +38,7 @@ class PictureSession {
     SetRange(doc_.view, r.range);
     const int raster = kBaseSide * r.max_magnification;
     canvas_ = MapCanvas(raster, raster, TestFace(), doc_.options.water);
-    for (int i = 0; i < r.redraws; ++i) DrawDocument(doc_, canvas_, points_, i == 0);
+    for (int i = 0; i < r.redraws; ++i) DrawDocument(doc_, canvas_, memory_, i == 0);
   }
   bool Ok() const { return ok_; }
   ImageView View() const { return ViewOf(canvas_.Pixels(), doc_.size.width, doc_.size.height); }
@@ -47,7 +47,7 @@ class PictureSession {
  private:
   MapDocument doc_;
   MapCanvas canvas_;
-  PointBuffer points_;
+  RenderMemory memory_;
   bool ok_ = false;
 };
 

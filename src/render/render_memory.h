@@ -1,0 +1,15 @@
+// What a canvas's redraws keep from one to the next so that the next costs
+// less; never anything the picture depends on.
+#pragma once
+
+#include "render/map_painter.h"
+#include "render/ring_cache.h"
+
+namespace kartix {
+
+struct RenderMemory {
+  PointBuffer points;  // converted points, reused polygon to polygon
+  RingCache rings;     // distance rings in map units
+};
+
+}  // namespace kartix
