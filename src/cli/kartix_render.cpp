@@ -62,6 +62,18 @@ int Fail(const std::string& message) {
   return kFailure;
 }
 
+// The table of --choropleth as the data map's values; a table with faults
+// tells every one of them and draws nothing.
+int ReadDataMapTable(const DataMapOptions& o, DataMapOverlay& map) {
+  const ValueTableResult read = ReadValueTableFile(*o.table, {.key = o.key, .value = o.value});
+  if (!read.failure.empty()) return Fail(read.failure);
+  for (const std::string& fault : read.row_faults) std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
+  if (!read.row_faults.empty()) return kFailure;
+  if (const std::string error = SetDataMapTable(map, *read.table, o.table->filename().string()); !error.empty())
+    return Fail(o.table->string() + ": " + error);
+  return 0;
+}
+
 int Render(const RenderOptions& o) {
   std::string error;
   // A picture or document that cannot be written is told before the work
@@ -96,6 +108,8 @@ int Render(const RenderOptions& o) {
   }
   if (o.paint_file)
     if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) return Fail(error);
+  if (o.data_map.table)
+    if (const int status = ReadDataMapTable(o.data_map, state.doc.overlays.data_map); status != 0) return status;
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {

@@ -44,6 +44,15 @@ const char* const kRenderUsage =
     "  --map FILE                draw a map document (.kartix); the other options change it, and\n"
     "                            --redraws defaults to 1, as the program shows a document it opens\n"
     "  --save-map FILE           write the document the options describe as a .kartix file\n"
+    "  --choropleth FILE         a data map: the prefectures coloured by a table of values (CSV or\n"
+    "                            tab-separated, UTF-8 or CP932, a header row); every bad line is told\n"
+    "  --key COLUMN --value COLUMN   header names or positions, default 1 and 2\n"
+    "  --classes N               2..9, default 5   --method quantile|equal|jenks|manual\n"
+    "  --breaks B1,B2,...        the classes' upper bounds but the last (manual)\n"
+    "  --palette NAME            a ColorBrewer scheme, default Blues   --reverse\n"
+    "  --no-data-colour C        default 0xD0D0D0   --hatch-no-data\n"
+    "  --legend auto|lower-right|lower-left|upper-right|upper-left|none   default auto\n"
+    "  --legend-title TEXT --legend-unit TEXT --legend-counts\n"
     "Each option is given once, except --select and --circle; a FILE that starts with - is written ./-NAME.\n";
 
 namespace {
@@ -119,6 +128,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   DisplayOptions& d = o.document.options;
   PrefectureHighlight& highlights = o.document.overlays.highlights;
   LabelOverlay& labels = o.document.overlays.labels;
+  DataMapOverlay& data_map = o.document.overlays.data_map;
   DistanceCircleSet circle_style;  // the options every --circle centre takes
   std::vector<MapPoint> circle_centres;
   const std::map<std::string, bool*> flags = {
@@ -126,7 +136,9 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
       {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
       {"--area-only", &highlights.area_only}, {"--label-fixed", &labels.fixed},
-      {"--label-white-back", &labels.white_back}, {"--concentric", &circle_style.concentric}};
+      {"--label-white-back", &labels.white_back}, {"--concentric", &circle_style.concentric},
+      {"--reverse", &data_map.reversed}, {"--hatch-no-data", &data_map.hatch_no_data},
+      {"--legend-counts", &data_map.counts}};
   const std::map<std::string, bool*> off_flags = {
       {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit},
       {"--no-circle-centre", &circle_style.show_centre}, {"--no-circle-distance", &circle_style.show_distance}};
@@ -167,12 +179,15 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       return bad(a + " was given before; each option is given once, except --select and --circle");
     // "--paint -o map.png" lacks the paint file; it never names a file "-o".
     const bool names_a_file =
-        a == "-o" || a == "--paint" || a == "--labels" || a == "--data" || a == "--map" || a == "--save-map";
+        a == "-o" || a == "--paint" || a == "--labels" || a == "--data" || a == "--map" || a == "--save-map" || a == "--choropleth";
     if (names_a_file && v.starts_with("-"))
       return bad("a file name, not an option; write ./" + v + " for a file of that name");
     std::vector<long long> n;
     long long value;
-    if (auto c = colours.find(a); c != colours.end()) {
+    std::string why;
+    if (ParseDataMapOption(a, v, o.data_map, data_map, why)) {
+      if (!why.empty()) return bad(why);
+    } else if (auto c = colours.find(a); c != colours.end()) {
       if (!ParseColour(v, *c->second)) return bad("a colour is 0xBBGGRR in hex");
     } else if (a == "-o") {
       const std::filesystem::path name = std::filesystem::path(v).filename();

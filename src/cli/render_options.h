@@ -12,6 +12,7 @@
 #include "render/label_overlay.h"
 #include "render/prefecture_highlight.h"
 #include "engine/view_window.h"
+#include "cli/data_map_options.h"
 #include "document/document_json.h"
 #include "output/image_writers.h"
 
@@ -33,6 +34,7 @@ struct RenderOptions {
   std::vector<std::pair<PixelPoint, PixelPoint>> selections;
   std::optional<std::filesystem::path> paint_file;  // its records replace the document's
   std::optional<std::filesystem::path> label_file;  // its rows replace the document's; shown
+  DataMapOptions data_map;  // --choropleth: its table replaces the document's values
   bool readouts = false;
   bool help = false;
 };

@@ -58,6 +58,16 @@ std::optional<ClassMethod> ClassMethodNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view ClassMethodName(ClassMethod method) {
+  switch (method) {
+    case ClassMethod::kQuantile: return "quantile";
+    case ClassMethod::kEqual: return "equal";
+    case ClassMethod::kJenks: return "jenks";
+    case ClassMethod::kManual: return "manual";
+  }
+  return "quantile";
+}
+
 std::string Classify(const std::vector<double>& values, ClassMethod method, int classes,
                      const std::vector<double>& manual, Classes& out) {
   if (classes < kFewestClasses || classes > kMostClasses)

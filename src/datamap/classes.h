@@ -43,8 +43,9 @@ struct Classes {
   int size() const { return static_cast<int>(counts.size()); }
 };
 
-// "quantile", "equal", "jenks", "manual".
+// "quantile", "equal", "jenks", "manual", and back.
 std::optional<ClassMethod> ClassMethodNamed(std::string_view name);
+std::string_view ClassMethodName(ClassMethod method);
 
 // Classes of `values` by `method` into `classes` classes (kFewestClasses to
 // kMostClasses), `manual` holding the classes − 1 breaks of kManual. "" or

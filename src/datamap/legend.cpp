@@ -6,7 +6,8 @@ namespace kartix {
 
 namespace {
 
-constexpr std::string_view kAtMost = "≤ ";
+// ≦, the form of the JIS set: the map's Japanese font has no ≤ (U+2264).
+constexpr std::string_view kAtMost = "≦ ";
 constexpr std::string_view kAbove = "> ";
 constexpr std::string_view kRangeDash = " – ";  // an en dash between blanks
 

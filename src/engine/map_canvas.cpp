@@ -160,6 +160,14 @@ void MapCanvas::Polygon(std::span<const PixelPoint> points) {
   if (brush_style_ == BrushStyle::kSolid) {
     const Colour c = brush_colour_;
     scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) { Span(y, x0, x1, c); });
+  } else if (brush_style_ == BrushStyle::kHatched) {
+    const Colour c = brush_colour_;
+    const Pixel line = ToPixel(pen_.colour);
+    scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) {
+      Span(y, x0, x1, c);
+      Pixel* row = raster_.Row(y);
+      for (int x = x0 + (kHatchStep - (x0 + y) % kHatchStep) % kHatchStep; x < x1; x += kHatchStep) row[x] = line;
+    });
   }
   long long pattern = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
@@ -169,7 +177,7 @@ void MapCanvas::Polygon(std::span<const PixelPoint> points) {
 void MapCanvas::Rectangle(Rect r) {
   // Compared, not subtracted: any int32 corners are a rectangle.
   if (r.right <= r.left || r.bottom <= r.top) return;
-  if (brush_style_ == BrushStyle::kSolid) {
+  if (brush_style_ != BrushStyle::kClear) {
     const int x0 = std::max(r.left + 1, 0), x1 = std::min(r.right - 1, Width());
     for (int y = std::max(r.top + 1, 0); y < std::min(r.bottom - 1, Height()); ++y)
       if (x0 < x1) Span(y, x0, x1, brush_colour_);
@@ -194,6 +202,8 @@ int MapCanvas::TextWidth(std::string_view utf8) {
   return face_->Measure(font_points_, DecodeUtf8(utf8));
 }
 
+int MapCanvas::TextHeight() const { return face_ ? face_->Metrics(font_points_).height : 0; }
+
 void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   if (!face_) return;
   const Rect clip{std::max(0, text_clip_.left), std::max(0, text_clip_.top), std::min(Width(), text_clip_.right),
@@ -204,7 +214,7 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   // A text wholly outside the clip draws nothing, wherever it lies.
   const std::int64_t right = std::int64_t{x} + width, bottom = std::int64_t{y} + m.height;
   if (x >= clip.right || y >= clip.bottom || right <= clip.left || bottom <= clip.top) return;
-  if (brush_style_ == BrushStyle::kSolid)
+  if (brush_style_ != BrushStyle::kClear)
     FillRect({std::max(x, clip.left), std::max(y, clip.top), static_cast<int>(std::min<std::int64_t>(right, clip.right)),
               static_cast<int>(std::min<std::int64_t>(bottom, clip.bottom))});
   const Pixel fg = ToPixel(font_colour_);

@@ -15,7 +15,11 @@ namespace kartix {
 
 enum class PenStyle { kSolid, kDotted };
 enum class PenMode { kCopy, kXor };
-enum class BrushStyle { kSolid, kClear };
+// kHatched fills polygons as kSolid does, with diagonal lines of the pen's
+// colour every kHatchStep pixels over the fill (a mark that survives a
+// black-and-white print); other shapes take it as kSolid.
+enum class BrushStyle { kSolid, kClear, kHatched };
+inline constexpr int kHatchStep = 6;
 
 struct Pen {
   Colour colour = kBlack;
@@ -81,6 +85,8 @@ class MapCanvas {
   void SetTextClip(Rect r) { text_clip_ = r; }
   // Width in pixels of the text in the current font.
   int TextWidth(std::string_view utf8);
+  // The height of a line of text at the font size, 0 without a face.
+  int TextHeight() const;
   Colour GetPixel(int x, int y) const;
   void FloodFillSurface(int x, int y, Colour colour);
 

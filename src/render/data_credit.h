@@ -15,4 +15,7 @@ inline constexpr std::string_view kDataCredit = "出典：国土数値情報（�
 
 void DrawDataCredit(MapCanvas& canvas, const PictureSize& size, Colour water);
 
+// The first row below the credit, for what stands at the picture's top.
+int DataCreditBottom(MapCanvas& canvas, const PictureSize& size);
+
 }  // namespace kartix

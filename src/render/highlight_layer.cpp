@@ -10,12 +10,14 @@ namespace {
 
 class Highlighter {
  public:
-  Highlighter(MapPainter& painter, const MapStore& store, const PrefectureHighlight& h, Colour water)
-      : painter_(painter), canvas_(painter.Canvas()), store_(store), h_(h), water_(water) {}
+  Highlighter(MapPainter& painter, const MapStore& store, Colour border, Colour water)
+      : painter_(painter), canvas_(painter.Canvas()), store_(store), border_(border), water_(water) {}
 
-  // Every polygon of one prefecture, in the order that lets islands in a
-  // repainted water area show above it.
-  void Prefecture(int s, bool small_islands) {
+  // Every polygon of one prefecture in the fill colour (hatched or not), in
+  // the order that lets islands in a repainted water area show above it.
+  void Prefecture(int s, Colour fill, bool hatched, bool small_islands) {
+    fill_ = fill;
+    hatched_ = hatched;
     const PolygonTable& areas = store_.prefectures;
     for (int i = 0; i < areas.Count(); ++i) {
       if (IndexOf(store_.prefecture_area_prefectures, i) != s) continue;
@@ -42,9 +44,11 @@ class Highlighter {
   // Filled in the highlight colour, outlined in the border colour; the pen's
   // width and style stay as they are.
   void Highlighted(std::span<const MapPoint> points) {
-    canvas_.SetPenColour(h_.border);
-    canvas_.SetBrushColour(h_.fill);
+    canvas_.SetPenColour(border_);
+    canvas_.SetBrushColour(fill_);
+    if (hatched_) canvas_.SetBrushStyle(BrushStyle::kHatched);
     painter_.Polygon(points);
+    canvas_.SetBrushStyle(BrushStyle::kSolid);
   }
 
   void Table(const PolygonTable& table) {
@@ -59,7 +63,7 @@ class Highlighter {
   // The prefecture's enclosed water area, painted water again inside it.
   void WaterArea(int entry) {
     if (entry >= store_.islands.Count()) return;
-    canvas_.SetPenColour(h_.border);
+    canvas_.SetPenColour(border_);
     canvas_.SetBrushColour(water_);
     painter_.Polygon(store_.islands.Polygon(entry));
   }
@@ -67,8 +71,9 @@ class Highlighter {
   MapPainter& painter_;
   MapCanvas& canvas_;
   const MapStore& store_;
-  const PrefectureHighlight& h_;
-  const Colour water_;
+  const Colour border_, water_;
+  Colour fill_ = kWhite;
+  bool hatched_ = false;
 };
 
 }  // namespace
@@ -76,8 +81,15 @@ class Highlighter {
 void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
                               const DisplayOptions& options) {
   if (highlight.selection.empty()) return;
-  Highlighter highlighter(painter, store, highlight, options.water);
-  for (const int s : highlight.selection) highlighter.Prefecture(s, options.small_islands);
+  Highlighter highlighter(painter, store, highlight.border, options.water);
+  for (const int s : highlight.selection) highlighter.Prefecture(s, highlight.fill, false, options.small_islands);
+}
+
+void DrawPrefectureFills(MapPainter& painter, const MapStore& store, std::span<const AreaFill> fills, Colour border,
+                         const DisplayOptions& options) {
+  Highlighter highlighter(painter, store, border, options.water);
+  for (int s = 0; s < static_cast<int>(fills.size()); ++s)
+    if (fills[s].colour != kNoColour) highlighter.Prefecture(s, fills[s].colour, fills[s].hatched, options.small_islands);
 }
 
 void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame) {

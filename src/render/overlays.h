@@ -3,6 +3,7 @@
 #pragma once
 
 #include "render/circle_overlay.h"
+#include "render/data_map_overlay.h"
 #include "render/label_overlay.h"
 #include "render/paint_records.h"
 #include "render/prefecture_highlight.h"
@@ -14,6 +15,7 @@ struct Overlays {
   PaintRecords paint;
   LabelOverlay labels;
   CircleOverlay circles;
+  DataMapOverlay data_map;
 };
 
 }  // namespace kartix

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/map_store.h"
 #include "engine/pixel_point.h"
@@ -38,6 +39,8 @@ struct RenderResult {
   // The distance circles: hidden (距離円表示 off), or how many sets were drawn.
   bool circles_hidden = false;
   int circle_sets_drawn = 0;
+  // Why the data map could not be coloured ("" when it was, or is off).
+  std::string data_map_fault;
 };
 
 }  // namespace kartix

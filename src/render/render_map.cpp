@@ -2,6 +2,7 @@
 
 #include "engine/geodesy.h"
 #include "render/circle_layer.h"
+#include "render/data_map_layer.h"
 #include "render/data_credit.h"
 #include "render/graticule.h"
 #include "render/land_layers.h"
@@ -49,9 +50,13 @@ class Redraw {
     // The run's first redraw draws no highlights; later ones draw them, and
     // with none chosen they skip the dotted second pass too.
     const bool highlighted = !highlights.selection.empty();
+    // A data map colours every prefecture, on every redraw; the chosen
+    // prefectures' highlights go over it.
+    const bool data_map = DataMapStyled();
+    if (data_map) DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
     if (!in_.first_redraw && highlighted)
       DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
-    if (dotted_pass && (in_.first_redraw || highlighted)) DottedSecondPass();
+    if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
     ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint);
@@ -69,6 +74,11 @@ class Redraw {
       result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame, memory_.rings);
     else
       result_.circles_hidden = true;
+    if (data_map) {
+      const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
+      DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
+                 credited ? DataCreditBottom(canvas_, in_.frame) : 0);
+    }
     return result_;
   }
 
@@ -99,6 +109,14 @@ class Redraw {
     canvas_.SetPenStyle(PenStyle::kSolid);
   }
 
+  // The data map's classes and colours, or why there are none.
+  bool DataMapStyled() {
+    const DataMapOverlay& map = in_.overlays.data_map;
+    if (!map.shown || map.values.empty()) return false;
+    result_.data_map_fault = StyleDataMap(map, data_map_style_);
+    return result_.data_map_fault.empty();
+  }
+
   // The coastlines again, solid and unfilled, over the dotted lines; the
   // enclosed water areas and lakes are filled again.
   void DottedSecondPass() {
@@ -126,6 +144,7 @@ class Redraw {
   const DisplayOptions& options_;
   MapCanvas& canvas_;
   RenderMemory& memory_;
+  DataMapStyle data_map_style_;
   ViewWindow view_;
   PixelMapping mapping_;
   MapPainter painter_;

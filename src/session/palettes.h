@@ -10,14 +10,14 @@
 
 namespace kartix {
 
-using PaletteColours = std::array<Colour, kSwatchCount>;
+using SwatchColours = std::array<Colour, kSwatchCount>;
 
-inline constexpr PaletteColours kStandardPalette = {0x00C0E474, 0x00FFFF00, 0x0000FF00, 0x00FF6F6F,
+inline constexpr SwatchColours kStandardPalette = {0x00C0E474, 0x00FFFF00, 0x0000FF00, 0x00FF6F6F,
                                                     0x0000FFFF, 0x008080FF, 0x00FF00FF, 0x001828EF};
 
 struct Palette {
   std::string_view caption;
-  PaletteColours colours;
+  SwatchColours colours;
 };
 
 inline constexpr std::array<Palette, 7> kPalettes = {{

@@ -321,6 +321,32 @@ TEST_F(KartixRenderTest, DocumentsDrawAsTheyWereSaved) {
   }
 }
 
+// A data map from a table: every bad line told with its line, nothing
+// drawn; a good table draws, its document keeps the values and draws alike
+// without the table.
+TEST_F(KartixRenderTest, DataMapsFromATableOrNotAtAll) {
+  Write("bad.csv", "都道府県,人口\n東京,12\n大阪府,abc\n東京都,5\nどこか,3\n");
+  RunResult r = Render("--choropleth " + (dir_ / "bad.csv").string() + " -o " + (dir_ / "bad.png").string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  for (const char* line : {"3 行目: 'abc' は数値ではありません", "4 行目: '東京都' は 2 行目と同じ地域です", "5 行目: 'どこか'"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+  // CP932 as Excel writes it, the value chosen by its header.
+  Write("good.csv", "\x8c\xa7,x,\x90\x94\n13,1,100\n27,2,80\n1,3,20\n47,4,-\n");  // 県,x,数
+  r = Render("--choropleth " + (dir_ / "good.csv").string() + " --value 数 --classes 2 --palette Reds --legend-counts "
+             "--redraws 3 --save-map " + (dir_ / "d.kartix").string() + " -o " + (dir_ / "good.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(Bytes(dir_ / "d.kartix").find("\"value_column\": \"数\""), std::string::npos);
+  fs::remove(dir_ / "good.csv");
+  r = Render("--map " + (dir_ / "d.kartix").string() + " -o " + (dir_ / "again.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  EXPECT_TRUE(DecodePngRgb(dir_ / "good.png", w, h) == DecodePngRgb(dir_ / "again.png", w, h));
+  r = Render("--choropleth " + (dir_ / "none.csv").string() + " -o " + (dir_ / "x.png").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("none.csv"), std::string::npos) << r.out;
+}
+
 TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
 #ifdef KARTIX_SANITIZED
   GTEST_SKIP() << "under the sanitizers the address space cannot be limited";

@@ -55,15 +55,15 @@ TEST(Legend, RowsOfClasses) {
   c.breaks = {1000, 2000, 3000};
   c.counts = {4, 0, 7, 2};
   EXPECT_EQ(Texts(LegendRows(c)),
-            (std::vector<std::string>{"≤ 1,000 (4)", "1,000 – 2,000 (0)", "2,000 – 3,000 (7)", "> 3,000 (2)"}));
+            (std::vector<std::string>{"≦ 1,000 (4)", "1,000 – 2,000 (0)", "2,000 – 3,000 (7)", "> 3,000 (2)"}));
 
   c.breaks = {-2.75, -2.6};
   c.counts = {1, 1, 1};
-  EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≤ \u22122.8 (1)", "\u22122.8 – \u22122.6 (1)",
+  EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≦ \u22122.8 (1)", "\u22122.8 – \u22122.6 (1)",
                                                             "> \u22122.6 (1)"}));
   c.breaks = {12345.678};
   c.counts = {3, 5};
-  EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≤ 12,346 (3)", "> 12,346 (5)"}));
+  EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≦ 12,346 (3)", "> 12,346 (5)"}));
 }
 
 TEST(Legend, OneClassShowsTheValuesItself) {

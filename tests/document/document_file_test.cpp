@@ -68,6 +68,23 @@ std::vector<DocumentCase> Cases() {
                .show_distance = false, .show_centre = false}};
     cases.push_back({"labels_and_circles", r, {}});
   }
+  {
+    PictureRequest r;
+    DataMapOverlay& m = r.overlays.data_map;
+    m.shown = true;
+    m.value_column = "人口";
+    m.values = {{"東京", 12, 14047594}, {"13", 26, 2578087.5}, {"北海道", 0, std::nullopt}, {"沖縄", 46, -3}};
+    m.method = ClassMethod::kManual;
+    m.classes = 3;
+    m.manual_breaks = {0, 3000000};
+    m.palette = "YlOrRd";
+    m.reversed = m.hatch_no_data = m.counts = true;
+    m.no_data = 0x00C0C0C0;
+    m.legend = LegendPlace::kUpperLeft;
+    m.unit = "人";
+    r.overlays.highlights.selection = {12};
+    cases.push_back({"data_map", r, {}});
+  }
   return cases;
 }
 
@@ -162,6 +179,14 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" はtrue か false"},
       {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}", "JSON として読めません"},
+      {document("  \"data_map\": {\"method\": \"natural\"}"), "\"data_map.method\" は\"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
+      {document("  \"data_map\": {\"classes\": 10}"), "\"data_map.classes\" は2 から 9 までの整数"},
+      {document("  \"data_map\": {\"palette\": \"Rainbow\"}"), "\"data_map.palette\" は配色の名前"},
+      {document("  \"data_map\": {\"legend\": \"middle\"}"), "\"data_map.legend\" は\"auto\""},
+      {document("  \"data_map\": {\"breaks\": [1, \"2\"]}"), "\"data_map.breaks[1]\" は数にしてください"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\", \"value\": \"1\"}]}"), "\"data_map.values[0].value\" は数"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"江戸\"}]}"), "\"data_map.values[0].prefecture\" は都道府県名"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\"}, {\"prefecture\": \"東京都\"}]}"), "東京都 の値が 2 度あります"},
   };
   for (const auto& c : cases) {
     const auto path = Write("bad.kartix", c.text);

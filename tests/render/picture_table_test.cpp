@@ -112,6 +112,19 @@ const PictureCase kCases[] = {
                          {.centre_x = 3000000, .centre_y = 5000000, .interval_km = 100, .pen_width = 3,
                           .colour = 0x00FF0000, .show_centre = false}};
      }},
+    // Every prefecture by class, one without a value hatched, the legend
+    // where it covers the least land; a highlight over the classes.
+    {"data_map_legend", 4, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       DataMapOverlay& m = v.data_map;
+       m.shown = true;
+       m.title = "人口密度";
+       m.unit = "人/km²";
+       m.counts = m.hatch_no_data = true;
+       for (int i = 0; i < kPrefectureCount; ++i)
+         if (i != 12) m.values.push_back({std::to_string(i + 1), i, (i * 37 % 47) * 100.0});
+       v.highlights.selection = {26};
+     }},
 };
 
 // FNV-1a over the picture's colours, row by row.

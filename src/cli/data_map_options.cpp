@@ -1,0 +1,77 @@
+#include "cli/data_map_options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kartix {
+
+namespace {
+
+bool ParseColour(std::string s, Colour& out) {
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
+  unsigned long v = 0;
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, v, 16);
+  if (ec != std::errc() || p != end || s.empty() || v > 0xFFFFFF) return false;
+  out = static_cast<Colour>(v);
+  return true;
+}
+
+// "1000,2500.5,-3": finite numbers by commas.
+bool ParseNumbers(const std::string& s, std::vector<double>& out) {
+  out.clear();
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = s.find(',', start);
+    const std::string item = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    double v = 0;
+    auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
+    if (item.empty() || ec != std::errc() || p != item.data() + item.size() || !std::isfinite(v)) return false;
+    out.push_back(v);
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+bool ParseDataMapOption(const std::string& a, const std::string& v, DataMapOptions& o, DataMapOverlay& map,
+                        std::string& why) {
+  if (a == "--choropleth") {
+    o.table = v;
+    map.shown = true;
+  } else if (a == "--key") {
+    o.key = ColumnChoice::FromText(v);
+  } else if (a == "--value") {
+    o.value = ColumnChoice::FromText(v);
+  } else if (a == "--classes") {
+    int n = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || p != v.data() + v.size() || n < kFewestClasses || n > kMostClasses) why = "2 to 9";
+    else map.classes = n;
+  } else if (a == "--method") {
+    if (const auto method = ClassMethodNamed(v)) map.method = *method;
+    else why = "quantile, equal, jenks or manual";
+  } else if (a == "--breaks") {
+    if (!ParseNumbers(v, map.manual_breaks) || map.manual_breaks.size() + 1 > kMostClasses)
+      why = "at most 8 numbers by commas, ascending";
+    else map.method = ClassMethod::kManual, map.classes = static_cast<int>(map.manual_breaks.size()) + 1;
+  } else if (a == "--palette") {
+    if (FindPalette(v)) map.palette = v;
+    else why = "a ColorBrewer scheme such as Blues, YlOrRd, RdBu or Set2";
+  } else if (a == "--no-data-colour") {
+    if (!ParseColour(v, map.no_data)) why = "a colour is 0xBBGGRR in hex";
+  } else if (a == "--legend") {
+    if (const auto place = LegendPlaceNamed(v)) map.legend = *place;
+    else why = "auto, lower-right, lower-left, upper-right, upper-left or none";
+  } else if (a == "--legend-title") {
+    map.title = v;
+  } else if (a == "--legend-unit") {
+    map.unit = v;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace kartix

@@ -1,0 +1,165 @@
+#include "render/data_map_layer.h"
+
+#include <algorithm>
+
+#include "datamap/legend.h"
+
+namespace kartix {
+
+namespace {
+
+constexpr LegendPlace kCorners[] = {LegendPlace::kLowerRight, LegendPlace::kLowerLeft, LegendPlace::kUpperRight,
+                                    LegendPlace::kUpperLeft};
+
+// The legend's texts and sizes at the picture's scale, as the labels grow
+// with it: 10 points at the 600-pixel picture, never below 8.
+struct LegendLayout {
+  int points = 10, pad = 6, gap = 4, margin = 10, line = 0, swatch = 0, width = 0, height = 0;
+  std::vector<std::string> header;  // the title, then the unit
+  std::vector<std::string> rows;    // a class each, then the no-data row
+  std::vector<Colour> colours;
+  std::vector<bool> hatched;
+};
+
+int Scaled(int base, float scale, int least) { return std::max(static_cast<int>(base * static_cast<long double>(scale)), least); }
+
+LegendLayout Layout(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame) {
+  LegendLayout l;
+  l.points = Scaled(10, frame.scale, 8);
+  l.pad = Scaled(6, frame.scale, 4);
+  l.gap = Scaled(4, frame.scale, 3);
+  l.margin = Scaled(10, frame.scale, 6);
+  canvas.SetFontSize(l.points);
+  l.line = canvas.TextHeight();
+  l.swatch = std::max(l.line * 3 / 2, 6);
+  l.header.push_back(map.title.empty() ? map.value_column : map.title);
+  if (!map.unit.empty()) l.header.push_back("単位：" + map.unit);
+  if (l.header.front().empty()) l.header.erase(l.header.begin());
+  const auto counted = [&](std::string text, int count) {
+    return map.counts ? text + "（" + std::to_string(count) + "）" : text;
+  };
+  const std::vector<LegendRow> rows = LegendRows(style.classes);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    l.rows.push_back(counted(rows[i].text, rows[i].count));
+    l.colours.push_back(style.class_colours[i]);
+    l.hatched.push_back(false);
+  }
+  if (style.no_data_areas > 0) {
+    l.rows.push_back(counted(std::string(kNoDataLegend), style.no_data_areas));
+    l.colours.push_back(map.no_data);
+    l.hatched.push_back(map.hatch_no_data);
+  }
+  int inner = 0;
+  for (const std::string& text : l.header) inner = std::max(inner, canvas.TextWidth(text));
+  for (const std::string& text : l.rows) inner = std::max(inner, l.swatch + l.gap + canvas.TextWidth(text));
+  l.width = 2 * l.pad + inner;
+  l.height = 2 * l.pad + static_cast<int>(l.header.size()) * (l.line + l.gap) +
+             static_cast<int>(l.rows.size()) * (l.line + l.gap) - l.gap;
+  return l;
+}
+
+Rect BoxAt(LegendPlace place, const LegendLayout& l, const PictureSize& frame, int top_row) {
+  const bool left = place == LegendPlace::kLowerLeft || place == LegendPlace::kUpperLeft;
+  const bool top = place == LegendPlace::kUpperLeft || place == LegendPlace::kUpperRight;
+  const int x = left ? frame.left + l.margin : frame.left + frame.width - l.margin - l.width;
+  const int y = top ? std::max(frame.top + l.margin, top_row + l.gap) : frame.top + frame.height - l.margin - l.height;
+  return {x, y, x + l.width, y + l.height};
+}
+
+// The pixels under the box that are not water, sampled on a grid of about
+// 600 x 600 over the whole picture.
+long LandUnder(const MapCanvas& canvas, Rect box, const PictureSize& frame, Colour water) {
+  const int step = std::max(1, frame.width / 600);
+  long land = 0;
+  for (int y = std::max(box.top, frame.top); y < std::min(box.bottom, frame.top + frame.height); y += step)
+    for (int x = std::max(box.left, frame.left); x < std::min(box.right, frame.left + frame.width); x += step)
+      land += canvas.GetPixel(x, y) != water;
+  return land;
+}
+
+Rect Place(MapCanvas& canvas, const DataMapOverlay& map, const LegendLayout& l, const PictureSize& frame,
+           Colour water, int top) {
+  if (map.legend != LegendPlace::kAuto) return BoxAt(map.legend, l, frame, top);
+  Rect best = BoxAt(kCorners[0], l, frame, top);
+  long least = LandUnder(canvas, best, frame, water);
+  for (LegendPlace corner : kCorners) {
+    const Rect box = BoxAt(corner, l, frame, top);
+    if (const long land = LandUnder(canvas, box, frame, water); land < least) {
+      least = land;
+      best = box;
+    }
+  }
+  return best;
+}
+
+void Swatch(MapCanvas& canvas, Rect r, Colour colour, bool hatched) {
+  const PixelPoint corners[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+  canvas.SetPenColour(kBlack);
+  canvas.SetBrushColour(colour);
+  canvas.SetBrushStyle(hatched ? BrushStyle::kHatched : BrushStyle::kSolid);
+  canvas.Polygon(corners);
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+}
+
+}  // namespace
+
+std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out) {
+  const PaletteScheme* scheme = FindPalette(map.palette);
+  if (!scheme) return "配色 '" + map.palette + "' はありません";
+  std::vector<double> values;
+  for (const DataMapValue& v : map.values)
+    if (v.value) values.push_back(*v.value);
+  DataMapStyle style;
+  if (const std::string error = Classify(values, map.method, map.classes, map.manual_breaks, style.classes);
+      !error.empty())
+    return error;
+  style.class_colours = PaletteColours(*scheme, style.classes.size(), map.reversed);
+  if (style.class_colours.empty())
+    return "配色 " + map.palette + " は " + std::to_string(scheme->most) + " 階級までです";
+  style.fills.fill({map.no_data, map.hatch_no_data});
+  std::array<bool, kPrefectureCount> valued{};
+  for (const DataMapValue& v : map.values) {
+    if (v.prefecture < 0 || v.prefecture >= kPrefectureCount || !v.value) continue;
+    style.fills[v.prefecture] = {style.class_colours[ClassOf(style.classes, *v.value)], false};
+    valued[v.prefecture] = true;
+  }
+  style.no_data_areas = static_cast<int>(std::count(valued.begin(), valued.end(), false));
+  out = std::move(style);
+  return "";
+}
+
+Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+               Colour water, int top) {
+  return Place(canvas, map, Layout(canvas, map, style, frame), frame, water, top);
+}
+
+void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+                Colour water, int top) {
+  if (map.legend == LegendPlace::kNone) return;
+  const LegendLayout l = Layout(canvas, map, style, frame);
+  const Rect box = Place(canvas, map, l, frame, water, top);
+  canvas.SetPenMode(PenMode::kCopy);
+  canvas.SetPenWidth(1);
+  canvas.SetPenStyle(PenStyle::kSolid);
+  canvas.SetPenColour(kBlack);
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+  canvas.SetBrushColour(kWhite);
+  canvas.Rectangle(box);
+  canvas.SetFontSize(l.points);
+  canvas.SetFontColour(kBlack);
+  int y = box.top + l.pad;
+  for (const std::string& text : l.header) {
+    canvas.SetBrushColour(kWhite);
+    canvas.TextOut(box.left + l.pad, y, text);
+    y += l.line + l.gap;
+  }
+  for (std::size_t i = 0; i < l.rows.size(); ++i) {
+    const int x = box.left + l.pad;
+    Swatch(canvas, {x, y + 1, x + l.swatch - 1, y + l.line - 2}, l.colours[i], l.hatched[i]);
+    canvas.SetBrushColour(kWhite);
+    canvas.TextOut(x + l.swatch + l.gap, y, l.rows[i]);
+    y += l.line + l.gap;
+  }
+}
+
+}  // namespace kartix

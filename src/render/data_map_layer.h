@@ -1,0 +1,42 @@
+// The layers of a data map: the prefectures in the colours of their classes,
+// drawn where the highlights are, and the legend, drawn over everything.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/map_canvas.h"
+#include "engine/prefectures.h"
+#include "engine/view_window.h"
+#include "render/data_map_overlay.h"
+#include "render/highlight_layer.h"
+
+namespace kartix {
+
+// What the overlay's values and settings make: the classes, their colours
+// and each prefecture's fill.
+struct DataMapStyle {
+  Classes classes;
+  std::vector<Colour> class_colours;  // one per class, the first class's first
+  std::array<AreaFill, kPrefectureCount> fills;
+  int no_data_areas = 0;  // prefectures without a value, the table's or none given
+};
+
+// "" and the style, or why the values cannot be classed (no number at all,
+// breaks that do not fit, a palette not known); `out` is changed only on
+// success.
+std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out);
+
+// The legend's box in the picture at the map's place (kAuto: the corner
+// that covers the least land, the lower right among equals), for the text
+// sizes of `frame`; an upper corner starts below row `top` (the credit's).
+Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+               Colour water, int top);
+
+// Title, unit, a swatch and range per class, the no-data row when an area
+// has none, on white, framed in black, in that box.
+void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+                Colour water, int top);
+
+}  // namespace kartix
