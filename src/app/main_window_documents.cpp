@@ -86,7 +86,6 @@ void MainWindow::refreshDocument() {
   const bool changed = kartix::DocumentChanged(session_);
   setWindowTitle(QString(identity::kMainWindowTitle) + " - " + QString::fromStdString(kartix::DocumentName(session_)) +
                  (changed ? " *" : ""));
-  setWindowModified(changed);
   for (int i = 0; i < static_cast<int>(recentItems.size()); ++i) {
     const bool shown = i < static_cast<int>(session_.file.recent.size());
     recentItems[i]->setVisible(shown);

@@ -222,7 +222,7 @@ void MainWindow::buildMenus() {
   openItem = file->addAction("開く…", QKeySequence::Open, this, &MainWindow::onOpenClicked);
   saveDocumentItem = file->addAction("上書き保存", QKeySequence::Save, this, &MainWindow::onSaveDocumentClicked);
   saveDocumentAsItem =
-      file->addAction("名前を付けて保存…", QKeySequence::SaveAs, this, &MainWindow::onSaveDocumentAsClicked);
+      file->addAction("名前を付けて保存…", QKeySequence("Ctrl+Shift+S"), this, &MainWindow::onSaveDocumentAsClicked);
   file->addSeparator();
   for (int i = 0; i < static_cast<int>(recentItems.size()); ++i) {
     recentItems[i] = file->addAction(QString(), this, [this, i] { onRecentChosen(i); });

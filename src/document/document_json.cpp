@@ -235,12 +235,18 @@ void ReadCircles(Reader& r, const Json& j, const JsonPath& path, CircleOverlay& 
            }}});
 }
 
-// The line and column of a syntax error, and the parser's own words for it.
+// The line and column of a syntax error, and what is wrong there in the
+// program's words (the parser's own are English and may quote a piece of a
+// character).
 std::string SyntaxError(std::string_view text, const Json::parse_error& e) {
   const TextPosition at = PositionAt(text, e.byte > 0 ? e.byte - 1 : 0);
-  std::string detail = e.what();
-  if (const auto colon = detail.find(": "); colon != std::string::npos) detail = detail.substr(colon + 2);
-  return std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: JSON として読めません（" + detail + "）";
+  const std::string detail = e.what();
+  const char* why = detail.find("unexpected end of input") != std::string::npos ? "途中で終わっています"
+                    : detail.find("UTF-8") != std::string::npos || detail.find("utf-8") != std::string::npos
+                        ? "UTF-8 でない文字があります"
+                    : detail.find("control character") != std::string::npos ? "文字列の中に制御文字があります"
+                                                                             : "JSON の書き方になっていません";
+  return std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: JSON として読めません（" + why + "）";
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ void NewDocument(Session& s, const Ports& ports) {
   ClearDocument(s.doc);
   s.file.path.clear();
   ShowDocument(s);
+  // Twice, as at the start: the new map is the one the program starts with,
+  // its latitude factor refined as far.
+  RedrawMap(s);
   RedrawMap(s);
   MarkDocumentSaved(s);
 }
@@ -74,7 +77,7 @@ void OpenDocument(Session& s, const Ports& ports) {
   if (path && !path->empty()) OpenDocumentFile(s, ports, *path, false);
 }
 
-bool OpenDocumentFile(Session& s, const Ports& ports, const std::filesystem::path& path, bool settle) {
+bool OpenDocumentFile(Session& s, const Ports& ports, std::filesystem::path path, bool settle) {
   if (settle && !SettleChanges(s, ports)) return false;
   DocumentContents contents;
   const DocumentParse read = ReadDocumentFile(path, contents);

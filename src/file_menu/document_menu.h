@@ -25,8 +25,9 @@ void NewDocument(Session& session, const Ports& ports);
 void OpenDocument(Session& session, const Ports& ports);
 // A file named by the latest documents or the command line: read all or
 // nothing; a refused file is told and nothing changes. Asks SettleChanges
-// first when `settle`. True when opened.
-bool OpenDocumentFile(Session& session, const Ports& ports, const std::filesystem::path& path, bool settle = true);
+// first when `settle`. True when opened. The path is taken by value: it may
+// be one of the latest documents, which the opening reorders.
+bool OpenDocumentFile(Session& session, const Ports& ports, std::filesystem::path path, bool settle = true);
 // 上書き保存: into the document's file, or as 名前を付けて保存 when it has
 // none. True when saved.
 bool SaveDocument(Session& session, const Ports& ports);

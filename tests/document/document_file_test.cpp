@@ -157,8 +157,9 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
   const struct {
     std::string text, message;
   } cases[] = {
-      {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}", "4 行 1 列: JSON として読めません（syntax error"},
-      {"", "1 行 1 列: JSON として読めません"},
+      {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}", "4 行 1 列: JSON として読めません（JSON の書き方になっていません）"},
+      {"", "1 行 1 列: JSON として読めません（途中で終わっています）"},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3", "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
       {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は1 以上の整数にしてください"},
       {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
@@ -178,7 +179,7 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は1 から"},
       {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" はtrue か false"},
       {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
-      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}", "JSON として読めません"},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}", "JSON として読めません（UTF-8 でない文字があります）"},
       {document("  \"data_map\": {\"method\": \"natural\"}"), "\"data_map.method\" は\"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
       {document("  \"data_map\": {\"classes\": 10}"), "\"data_map.classes\" は2 から 9 までの整数"},
       {document("  \"data_map\": {\"palette\": \"Rainbow\"}"), "\"data_map.palette\" は配色の名前"},

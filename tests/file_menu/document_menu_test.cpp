@@ -105,6 +105,18 @@ TEST_F(DocumentMenuTest, OpeningShowsTheDocumentInEveryWindow) {
   EXPECT_EQ(s_.doc.overlays.paint, before.overlays.paint);
 }
 
+// 新規 gives the very map the program starts with, pixel for pixel.
+TEST_F(DocumentMenuTest, ANewDocumentIsTheMapOfTheStart) {
+  const Raster start = s_.canvas.Pixels();
+  SetRange(s_.doc.view, kWholeArea);
+  SetOption(s_, Option::kBorders, true);
+  ports_.dialogs.answers = {Answer::kNo};
+  NewDocument(s_, ports_.ports);
+  const Raster fresh = s_.canvas.Pixels();
+  for (int y = 0; y < s_.doc.size.height; ++y)
+    for (int x = 0; x < s_.doc.size.width; ++x) ASSERT_EQ(fresh.At(x, y), start.At(x, y)) << x << "," << y;
+}
+
 TEST_F(DocumentMenuTest, ChangesAreNotLostWithoutAQuestion) {
   const auto path = OtherDocument("other.kartix");
   SetOption(s_, Option::kBorders, true);
@@ -140,6 +152,11 @@ TEST_F(DocumentMenuTest, TheLatestFiveDocumentsNewestFirst) {
   for (const auto& p : paths) ASSERT_TRUE(OpenDocumentFile(s_, ports_.ports, p));
   ASSERT_TRUE(OpenDocumentFile(s_, ports_.ports, paths[3]));
   EXPECT_EQ(s_.file.recent, (std::vector<std::filesystem::path>{paths[3], paths[6], paths[5], paths[4], paths[2]}));
+  // Chosen from the list itself, as the menu does: the list reorders while
+  // the document opens.
+  ASSERT_TRUE(OpenDocumentFile(s_, ports_.ports, s_.file.recent[3]));
+  EXPECT_EQ(s_.file.path, paths[4]);
+  EXPECT_EQ(s_.file.recent, (std::vector<std::filesystem::path>{paths[4], paths[3], paths[6], paths[5], paths[2]}));
 }
 
 TEST_F(DocumentMenuTest, ChangesNotSavedAreKeptForTheNextStart) {
