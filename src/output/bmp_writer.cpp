@@ -23,7 +23,7 @@ void Put32(std::vector<unsigned char>& b, std::size_t at, std::uint32_t v) {
 
 }  // namespace
 
-std::string WriteBmp(const std::filesystem::path& path, ImageView image) {
+std::string WriteBmp(const std::filesystem::path& path, ImageView image, int dpi) {
   const std::uint32_t row_bytes = (static_cast<std::uint32_t>(image.width) * 3 + 3) & ~3u;
   const std::uint32_t data_bytes = row_bytes * static_cast<std::uint32_t>(image.height);
   std::vector<unsigned char> header(54, 0);
@@ -37,8 +37,8 @@ std::string WriteBmp(const std::filesystem::path& path, ImageView image) {
   Put16(header, 26, 1);
   Put16(header, 28, 24);
   Put32(header, 34, data_bytes);
-  Put32(header, 38, 3780);  // 96 dots per inch
-  Put32(header, 42, 3780);
+  Put32(header, 38, PixelsPerMetre(dpi));
+  Put32(header, 42, PixelsPerMetre(dpi));
 
   AtomicFile file(path);
   std::string error;

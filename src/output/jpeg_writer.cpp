@@ -27,7 +27,7 @@ void OnJpegError(j_common_ptr cinfo) {
   std::longjmp(errors->jump, 1);
 }
 
-bool Encode(std::FILE* out, ImageView image, JpegErrors& errors) {
+bool Encode(std::FILE* out, ImageView image, int dpi, JpegErrors& errors) {
   jpeg_compress_struct cinfo;
   cinfo.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = OnJpegError;
@@ -44,6 +44,9 @@ bool Encode(std::FILE* out, ImageView image, JpegErrors& errors) {
   cinfo.input_components = 4;
   cinfo.in_color_space = JCS_EXT_BGRX;
   jpeg_set_defaults(&cinfo);
+  cinfo.write_JFIF_header = TRUE;
+  cinfo.density_unit = 1;  // dots per inch
+  cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(dpi);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(image.Row(static_cast<int>(cinfo.next_scanline))));
@@ -56,13 +59,13 @@ bool Encode(std::FILE* out, ImageView image, JpegErrors& errors) {
 
 }  // namespace
 
-std::string WriteJpeg(const std::filesystem::path& path, ImageView image) {
+std::string WriteJpeg(const std::filesystem::path& path, ImageView image, int dpi) {
   if (image.width <= 0 || image.height <= 0) return WriteFailure(path, "画像が空です");
   AtomicFile file(path);
   std::string error;
   if (!file.Open(error)) return WriteFailure(path, error);
   JpegErrors errors;
-  if (!Encode(file.Stream(), image, errors))
+  if (!Encode(file.Stream(), image, dpi, errors))
     return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (std::ferror(file.Stream())) return WriteFailure(path, FailureCause(errno));
   if (!file.Commit(error)) return WriteFailure(path, error);

@@ -29,7 +29,7 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 // Everything libpng touches between setjmp and a longjmp lives here, so no
 // object with a destructor is skipped by the jump.
-bool Encode(std::FILE* out, ImageView image, PngErrors& errors) {
+bool Encode(std::FILE* out, ImageView image, int dpi, PngErrors& errors) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
   if (!png) {
     errors.message = "out of memory";
@@ -43,6 +43,7 @@ bool Encode(std::FILE* out, ImageView image, PngErrors& errors) {
   png_init_io(png, out);
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_pHYs(png, info, PixelsPerMetre(dpi), PixelsPerMetre(dpi), PNG_RESOLUTION_METER);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
   png_set_compression_level(png, 1);
   png_set_compression_strategy(png, Z_RLE);
@@ -59,13 +60,13 @@ bool Encode(std::FILE* out, ImageView image, PngErrors& errors) {
 
 }  // namespace
 
-std::string WritePng(const std::filesystem::path& path, ImageView image) {
+std::string WritePng(const std::filesystem::path& path, ImageView image, int dpi) {
   if (image.width <= 0 || image.height <= 0) return WriteFailure(path, "画像が空です");
   AtomicFile file(path);
   std::string error;
   if (!file.Open(error)) return WriteFailure(path, error);
   PngErrors errors;
-  if (!Encode(file.Stream(), image, errors))
+  if (!Encode(file.Stream(), image, dpi, errors))
     return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};

@@ -126,6 +126,41 @@ TEST_F(ImageWritersTest, BmpIsBottomUpBgrWithPaddedRows) {
   EXPECT_EQ(std::uint8_t(b[56]), 0x00);
 }
 
+// Each file says how large its pixels are: a screen's 96 dpi for the map
+// pictures, the chosen resolution for print (3780 and 11811 pixels per
+// metre, 96 and 300 dots per inch), as each format writes it.
+TEST_F(ImageWritersTest, EveryFileCarriesItsResolution) {
+  const auto bytes = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  const auto be32 = [](const std::string& b, std::size_t at) {
+    return std::uint32_t(std::uint8_t(b[at]) << 24 | std::uint8_t(b[at + 1]) << 16 | std::uint8_t(b[at + 2]) << 8 |
+                         std::uint8_t(b[at + 3]));
+  };
+  for (const auto& [dpi, per_metre] : {std::pair{kScreenDpi, 3780u}, std::pair{300, 11811u}}) {
+    ASSERT_EQ(WriteImage(dir_ / "m.png", ViewOf(raster_, 8, 8), ImageFormat::kPng, dpi), "");
+    const std::string png = bytes(dir_ / "m.png");
+    const std::size_t phys = png.find("pHYs");
+    ASSERT_NE(phys, std::string::npos);
+    EXPECT_EQ(be32(png, phys + 4), per_metre);
+    EXPECT_EQ(be32(png, phys + 8), per_metre);
+    EXPECT_EQ(png[phys + 12], 1);  // the metre
+    ASSERT_EQ(WriteImage(dir_ / "m.jpg", ViewOf(raster_, 8, 8), ImageFormat::kJpeg, dpi), "");
+    const std::string jpg = bytes(dir_ / "m.jpg");
+    const std::size_t jfif = jpg.find(std::string("JFIF\0", 5));
+    ASSERT_NE(jfif, std::string::npos);
+    EXPECT_EQ(jpg[jfif + 7], 1);  // dots per inch
+    EXPECT_EQ(std::uint8_t(jpg[jfif + 8]) << 8 | std::uint8_t(jpg[jfif + 9]), dpi);
+    EXPECT_EQ(std::uint8_t(jpg[jfif + 10]) << 8 | std::uint8_t(jpg[jfif + 11]), dpi);
+    ASSERT_EQ(WriteImage(dir_ / "m.bmp", ViewOf(raster_, 8, 8), ImageFormat::kBmp, dpi), "");
+    const std::string bmp = bytes(dir_ / "m.bmp");
+    for (std::size_t at : {38u, 42u})
+      EXPECT_EQ(std::uint32_t(std::uint8_t(bmp[at]) | std::uint8_t(bmp[at + 1]) << 8 | std::uint8_t(bmp[at + 2]) << 16),
+                per_metre);
+  }
+}
+
 TEST_F(ImageWritersTest, AFailedWriteKeepsTheOldFileAndNamesTheCause) {
   const fs::path path = dir_ / "map.png";
   std::ofstream(path) << "the user's earlier picture";
