@@ -19,7 +19,8 @@ ALLOWED = {
     "ports": ["engine"],
     "session": ["engine", "text", "files", "render", "document", "ports"],
     "output": BELOW_SESSION,
-    "overlays": BELOW_SESSION,
+    # The data map's window reads tables and names their colour schemes.
+    "overlays": BELOW_SESSION + ["datamap"],
     "painting": BELOW_SESSION,
     "navigation": BELOW_SESSION + ["output", "overlays", "painting"],
     "file_menu": BELOW_SESSION + ["output", "overlays", "painting", "navigation"],

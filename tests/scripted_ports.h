@@ -67,6 +67,8 @@ class ScriptedClipboard : public Clipboard {
     return true;
   }
   void Clear() override { ++clears; }
+  std::string text;  // what a paste takes
+  std::string Text() override { return text; }
 };
 
 class ScriptedShell : public Shell {

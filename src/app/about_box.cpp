@@ -5,14 +5,15 @@
 
 #include "app/data_credit_lines.h"
 #include "app/program_identity.h"
+#include "datamap/palettes.h"
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   setWindowTitle("　バージョン情報");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setModal(true);
-  setFixedSize(360, 300);
+  setFixedSize(360, 360);
   auto* panel = new QFrame(this);
-  panel->setGeometry(8, 8, 344, 284);
+  panel->setGeometry(8, 8, 344, 344);
   panel->setFrameShape(QFrame::Panel);
   panel->setFrameShadow(QFrame::Sunken);
   panel->setStyleSheet("QFrame { background: #336699; } QLabel { color: white; }");
@@ -41,9 +42,16 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* l = new QLabel(credits[i], panel);
     l->setGeometry(12, 140 + 20 * i, 320, 20);
   }
+  // The colour schemes of data maps come with a credit of their own.
+  paletteCredit = new QLabel(QString::fromUtf8(kartix::kPaletteAttribution.data(),
+                                               static_cast<int>(kartix::kPaletteAttribution.size())),
+                             panel);
+  paletteCredit->setTextFormat(Qt::PlainText);
+  paletteCredit->setWordWrap(true);
+  paletteCredit->setGeometry(12, 206, 320, 48);
   const char* lines[] = {identity::kAuthor, identity::kLicence, "使い方：ヘルプ → readme.htmを開く"};
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(lines[i], panel);
-    l->setGeometry(12, 212 + 20 * i, 320, 20);
+    l->setGeometry(12, 268 + 20 * i, 320, 20);
   }
 }

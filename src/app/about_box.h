@@ -13,4 +13,5 @@ class AboutBox : public QDialog {
   ClickableLabel* emblem;
   QLabel* productName;
   QLabel* versionLabel;
+  QLabel* paletteCredit;  // the credit of the data maps' colour schemes
 };

@@ -8,6 +8,7 @@
 #include "app/message_window.h"
 #include "app/program_identity.h"
 #include "app/circle_window.h"
+#include "app/data_map_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
@@ -45,6 +46,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.paint = new PaintWindow(session, *ports_);
   windows.labels = new LabelWindow(session, *ports_);
   windows.circles = new CircleWindow(session, *ports_);
+  windows.dataMap = new DataMapWindow(session, *ports_);
   windows.about = new AboutBox(mainWindow);
   windows.constants = new MapConstantsWindow;
   mainWindow->connectTo(*ports_, windows);
@@ -77,6 +79,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.dataMap;
   delete windows.circles;
   delete windows.labels;
   delete windows.paint;

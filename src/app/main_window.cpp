@@ -15,6 +15,7 @@
 #include "app/message_window.h"
 #include "app/program_identity.h"
 #include "app/circle_window.h"
+#include "app/data_map_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
@@ -165,8 +166,8 @@ void MainWindow::onConstantsBoxClicked(bool checked) {
   }
 }
 
-std::array<ToolWindow*, 4> MainWindow::toolWindows() const {
-  return {windows_.prefectures, windows_.paint, windows_.labels, windows_.circles};
+std::array<ToolWindow*, 5> MainWindow::toolWindows() const {
+  return {windows_.prefectures, windows_.paint, windows_.labels, windows_.circles, windows_.dataMap};
 }
 
 // Beside the map window where the screen has room, else where it hides the
@@ -193,6 +194,8 @@ void MainWindow::onCirclesClicked() {
   windows_.circles->showOrRaise();
   refresh();
 }
+
+void MainWindow::onDataMapClicked() { windows_.dataMap->showOrRaise(); }
 
 void MainWindow::onPaintClicked() {
   kartix::OpenPainting(session_, *ports_);
@@ -284,6 +287,7 @@ void MainWindow::refresh() {
   windows_.paint->refresh();
   windows_.labels->refresh();
   windows_.circles->refresh();
+  windows_.dataMap->refresh();
   if (session_.label_fault && !fault_told_later_) {
     fault_told_later_ = true;
     QTimer::singleShot(0, this, &MainWindow::tellLabelFault);

@@ -32,6 +32,7 @@ class PrefectureWindow;
 class PaintWindow;
 class LabelWindow;
 class CircleWindow;
+class DataMapWindow;
 class ToolWindow;
 
 // The windows the main window shows, created after it.
@@ -46,6 +47,7 @@ struct Windows {
   PaintWindow* paint = nullptr;
   LabelWindow* labels = nullptr;
   CircleWindow* circles = nullptr;
+  DataMapWindow* dataMap = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow {
   void onPaintClicked();        // ﾍﾟｲﾝﾄ, 編集 → ペイント, the prefecture window's ペイント
   void onLabelsClicked();       // ﾗﾍﾞﾙ, 編集 → ラベル, the prefecture window's ラベル
   void onCirclesClicked();      // 距離円, 表示 → 距離円（同心円）を描く
+  void onDataMapClicked();      // 表示 → 統計地図…
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -152,7 +155,7 @@ class MainWindow : public QMainWindow {
   QAction *newItem, *openItem, *saveDocumentItem, *saveDocumentAsItem;
   std::array<QAction*, 5> recentItems{};  // the latest documents
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
-      *circlesItem,
+      *circlesItem, *dataMapItem,
       *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat
@@ -181,7 +184,7 @@ class MainWindow : public QMainWindow {
   // The picture is hidden while copying and saving, and shown again on
   // every path out.
   void withPictureHidden(const std::function<void()>& work);
-  std::array<ToolWindow*, 4> toolWindows() const;
+  std::array<ToolWindow*, 5> toolWindows() const;
   QPoint placeToolWindow(const QWidget* window) const;
   // A label the last redraw could not draw, told once the action is over.
   void tellLabelFault();

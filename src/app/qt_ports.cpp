@@ -178,6 +178,8 @@ bool QtClipboard::PutPicture(ImageView picture) {
 
 void QtClipboard::Clear() { QGuiApplication::clipboard()->clear(); }
 
+std::string QtClipboard::Text() { return QGuiApplication::clipboard()->text().toStdString(); }
+
 bool QtShell::Open(const std::string& path_or_address) {
   const QString text = QString::fromStdString(path_or_address);
   if (text.startsWith("http://") || text.startsWith("https://")) return QDesktopServices::openUrl(QUrl(text));

@@ -42,6 +42,7 @@ class QtClipboard : public Clipboard {
  public:
   bool PutPicture(ImageView picture) override;
   void Clear() override;
+  std::string Text() override;
 };
 
 class QtShell : public Shell {

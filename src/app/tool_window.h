@@ -1,4 +1,4 @@
-// The base of the tool windows (県別設定, ペイント, ラベルテーブル, 距離円):
+// The base of the tool windows (県別設定, ペイント, ラベルテーブル, 距離円, 統計地図):
 // modeless windows on top of the others, each showing a part of the session
 // and telling the main window when one of its handlers changed what the map
 // shows.

@@ -1,7 +1,8 @@
 #include "cli/data_map_options.h"
 
 #include <charconv>
-#include <cmath>
+
+#include "datamap/breaks_text.h"
 
 namespace kartix {
 
@@ -15,22 +16,6 @@ bool ParseColour(std::string s, Colour& out) {
   if (ec != std::errc() || p != end || s.empty() || v > 0xFFFFFF) return false;
   out = static_cast<Colour>(v);
   return true;
-}
-
-// "1000,2500.5,-3": finite numbers by commas.
-bool ParseNumbers(const std::string& s, std::vector<double>& out) {
-  out.clear();
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = s.find(',', start);
-    const std::string item = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    double v = 0;
-    auto [p, ec] = std::from_chars(item.data(), item.data() + item.size(), v);
-    if (item.empty() || ec != std::errc() || p != item.data() + item.size() || !std::isfinite(v)) return false;
-    out.push_back(v);
-    if (comma == std::string::npos) return true;
-    start = comma + 1;
-  }
 }
 
 }  // namespace
@@ -53,7 +38,7 @@ bool ParseDataMapOption(const std::string& a, const std::string& v, DataMapOptio
     if (const auto method = ClassMethodNamed(v)) map.method = *method;
     else why = "quantile, equal, jenks or manual";
   } else if (a == "--breaks") {
-    if (!ParseNumbers(v, map.manual_breaks) || map.manual_breaks.size() + 1 > kMostClasses)
+    if (!ReadBreaks(v, map.manual_breaks) || map.manual_breaks.size() + 1 > kMostClasses)
       why = "at most 8 numbers by commas, ascending";
     else map.method = ClassMethod::kManual, map.classes = static_cast<int>(map.manual_breaks.size()) + 1;
   } else if (a == "--palette") {

@@ -46,6 +46,7 @@ class NoClipboard : public Clipboard {
  public:
   bool PutPicture(ImageView) override { return true; }
   void Clear() override {}
+  std::string Text() override { return {}; }
 };
 class NoShell : public Shell {
  public:

@@ -10,9 +10,6 @@ namespace kartix {
 
 namespace {
 
-// Tables of every municipality with many columns stay far below this.
-constexpr std::uintmax_t kLargestTableFile = 64 << 20;
-
 // A cell quoted in a message is cut after this many characters.
 constexpr int kShownCharacters = 40;
 

@@ -3,6 +3,7 @@
 // keeps it from the map. The map is drawn only from a table without faults.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@
 #include "text/text_lines.h"
 
 namespace kartix {
+
+// The largest table read: tables of every municipality with many columns
+// stay far below this.
+inline constexpr std::uintmax_t kLargestTableFile = 64 << 20;
 
 struct ValueTableOptions {
   ColumnChoice key = kDefaultKeyColumn;

@@ -4,6 +4,7 @@
 
 #include "document/document_file.h"
 #include "overlays/circles.h"
+#include "overlays/data_map.h"
 #include "overlays/labels.h"
 #include "painting/painting.h"
 #include "painting/prefecture_settings.h"
@@ -50,6 +51,7 @@ void ShowDocument(Session& s) {
   ShowDocumentPaint(s);
   ShowDocumentLabels(s);
   ShowDocumentCircles(s);
+  ShowDocumentDataMap(s);
   // The ranges shown before belong to the document that showed them.
   s.range = RangeSelectionState{.copy_crop = s.range.copy_crop};
   s.navigation.centre_mode = false;

@@ -55,6 +55,9 @@ class Clipboard {
   // False when the picture could not be put there (no memory for it).
   virtual bool PutPicture(ImageView picture) = 0;
   virtual void Clear() = 0;
+  // The text on the clipboard in UTF-8, as a spreadsheet puts copied cells
+  // there; empty when it holds none.
+  virtual std::string Text() = 0;
 };
 
 class Shell {

@@ -38,6 +38,9 @@ void RedrawMap(Session& s) {
   if (result.circles_hidden) s.circle_window.status = kCircleStatusHidden;
   if (result.circle_sets_drawn > 0)
     s.circle_window.status = s.circle_window.add_mode ? kCircleStatusAdded : kCircleStatusDrawn;
+  // A data map that cannot be classed leaves the prefectures as they are;
+  // its window says why for as long as that lasts.
+  s.data_map_window.fault = result.data_map_fault;
   RenewThumbnail(s);
 }
 

@@ -21,6 +21,7 @@ void PrepareSession(Session& s, int max_magnification, std::unique_ptr<TextFace>
   s.paint.palette.colours = kStandardPalette;
   s.label_window = LabelWindowState{};
   s.circle_window = CircleWindowState{};
+  s.data_map_window = DataMapWindowState{};
   s.pointer = PointerState{};
   s.constants = MapConstants{};
   s.width_text = std::to_string(s.doc.view.height);

@@ -17,6 +17,7 @@
 #include "render/render_memory.h"
 #include "render/render_input.h"
 #include "session/circle_state.h"
+#include "session/data_map_state.h"
 #include "session/label_state.h"
 #include "session/main_controls.h"
 #include "session/map_constants.h"
@@ -66,6 +67,7 @@ struct Session {
   PaintState paint;
   LabelWindowState label_window;
   CircleWindowState circle_window;
+  DataMapWindowState data_map_window;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

@@ -17,6 +17,7 @@
 #include "app/about_box.h"
 #include "app/program_identity.h"
 #include "app/circle_window.h"
+#include "app/data_map_window.h"
 #include "app/label_window.h"
 #include "app/paint_window.h"
 #include "app/picture_button.h"
@@ -30,6 +31,7 @@
 
 #include "app/qt_ports.h"
 #include "app/window_placement.h"
+#include "datamap/palettes.h"
 #include "output/map_output.h"
 #include "scripted_ports.h"
 
@@ -41,7 +43,7 @@ namespace {
 struct Program : ScriptedPorts {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles};
+    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles, &dataMap};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder) == MainWindow::Start::kShown;
   }
@@ -56,6 +58,7 @@ struct Program : ScriptedPorts {
   PaintWindow paint{state, ports};
   LabelWindow labels{state, ports};
   CircleWindow circles{state, ports};
+  DataMapWindow dataMap{state, ports};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
@@ -504,6 +507,61 @@ class WindowsTest : public QObject {
     cw.closeButton->click();
     QVERIFY(!cw.isVisible());
     QVERIFY(!p.state.doc.overlays.circles.display);
+  }
+
+  void dataMapWindowReadsATableAndShowsWhatItMatched() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    DataMapWindow& dw = p.dataMap;
+    w.dataMapItem->trigger();
+    QVERIFY(dw.isVisible());
+    QCOMPARE(dw.windowTitle(), QString(" 統計地図"));
+    QTemporaryDir folder;
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+      QFile file(folder.filePath(name));
+      file.open(QIODevice::WriteOnly);
+      file.write(bytes);
+      return folder.filePath(name).toStdString();
+    };
+    p.dialogs.files = {write("人口.csv", "都道府県,人口,面積\n北海道,5224614,83424\n東京都,14047594,2194\n"
+                                          "大阪,8837685,1905\n沖縄県,-,2282\n")};
+    dw.openButton->click();
+    QCOMPARE(dw.areaList->count(), 4);
+    QCOMPARE(dw.areaList->item(2)->text(), QString("大阪 → 大阪府　8,837,685"));
+    QCOMPARE(dw.areaList->item(3)->text(), QString("沖縄県 → 沖縄県　データなし"));
+    QCOMPARE(dw.faultList->count(), 0);
+    QCOMPARE(dw.sourceLabel->text(), QString("表：人口.csv"));
+    QCOMPARE(dw.valueCombo->count(), 3);
+    QCOMPARE(dw.valueCombo->currentText(), QString("2: 人口"));
+    QVERIFY(dw.shownBox->isChecked());
+    QVERIFY(w.windowTitle().endsWith(" *"));
+    emit dw.valueCombo->activated(2);  // 面積
+    QCOMPARE(p.state.doc.overlays.data_map.value_column, std::string("面積"));
+    QCOMPARE(dw.titleEdit->placeholderText(), QString("面積"));
+    // Schemes marked for colour-blind readers at the chosen number of classes.
+    QVERIFY(dw.paletteCombo->currentText().startsWith("◎ Blues"));
+    dw.classesSpin->setValue(9);
+    emit dw.methodCombo->activated(1);  // 等間隔
+    const int set2 = dw.paletteCombo->findText("Set2", Qt::MatchContains);
+    QCOMPARE(dw.paletteCombo->itemText(set2), QString("　 Set2（質的，8 階級まで）"));
+    emit dw.paletteCombo->activated(set2);
+    QCOMPARE(dw.statusLabel->text(), QString("配色 Set2 は 8 階級までです"));
+    // A table with faults lists them and leaves the map's table as it was.
+    p.dialogs.files = {write("誤り.csv", "地域,値\n東京都,1\nTokio,2\n大阪,x\n")};
+    dw.openButton->click();
+    QCOMPARE(dw.faultList->count(), 2);
+    QVERIFY(dw.faultList->item(0)->text().startsWith("3 行目: 'Tokio'"));
+    QCOMPARE(dw.areaList->count(), 4);
+    QCOMPARE(dw.sourceLabel->text(), QString("表：人口.csv"));
+    // 新規: the new document has no data map.
+    p.dialogs.answers = {Answer::kNo};
+    w.newItem->trigger();
+    QCOMPARE(dw.areaList->count(), 0);
+    QCOMPARE(dw.faultList->count(), 0);
+    QVERIFY(!dw.keyCombo->isEnabled());
+    // The colour schemes are credited where the program names its sources.
+    QCOMPARE(p.about.paletteCredit->text(), QString::fromUtf8(kPaletteAttribution.data(), kPaletteAttribution.size()));
   }
 
   void uncheckingDottedBordersLetsPaintingStartAgain() {
