@@ -9,15 +9,15 @@
 #include <map>
 #include <string>
 
+#include "document/draw_document.h"
 #include "engine/flood_fill.h"
 #include "engine/map_loader.h"
 #include "engine/prefectures.h"
-#include "session/palettes.h"
-#include "document/draw_document.h"
-#include "session/redraw.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
 #include "session/map_size.h"
+#include "session/palettes.h"
+#include "session/redraw.h"
 
 namespace kartix {
 namespace {
@@ -201,8 +201,8 @@ void BM_RedrawWithPosterLabels(benchmark::State& st) {
   LabelOverlay& labels = s.doc.overlays.labels;
   const char* names[] = {"東京", "大阪", "名古屋", "札幌", "福岡", "仙台", "広島", "那覇", "金沢", "高知"};
   for (int i = 0; i < 10; ++i)
-    labels.rows.push_back({"○", std::to_string(2900000 + i * 150000), std::to_string(4600000 + i * 120000), names[i],
-                           "2400"});
+    labels.rows.push_back(
+        {"○", std::to_string(2900000 + i * 150000), std::to_string(4600000 + i * 120000), names[i], "2400"});
   labels.shown = true;
   for (auto _ : st) {
     s.Redraw();
@@ -275,7 +275,10 @@ BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMilli
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedrawWithCircles)->Name("RedrawMap/600px_M4_120_rings")->Args({4, 1, 100, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)
+    ->Name("RedrawMap/600px_M4_120_rings")
+    ->Args({4, 1, 100, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)
     ->Name("RedrawMap/600px_M4_120_sets_50km")
     ->Args({4, 1, 50, 1})
@@ -290,7 +293,10 @@ BENCHMARK(BM_RedrawWithDensestCircles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPosterLabels)->Name("RedrawMap/600px_M4_10_labels_2400pt")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/PNG_3000px")->Arg(static_cast<int>(ImageFormat::kPng))->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Write)->Name("Write/JPEG_3000px")->Arg(static_cast<int>(ImageFormat::kJpeg))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)
+    ->Name("Write/JPEG_3000px")
+    ->Arg(static_cast<int>(ImageFormat::kJpeg))
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("Save/PNG_3000px_25_tiles")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
@@ -311,19 +317,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintRatios() const {
-    const std::pair<const char*, const char*> pairs[] = {{"RedrawMap/600px_M4", "Floor/M4_2400px"},
-                                                         {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
-                                                         {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
-                                                         {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
-                                                         {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
-                                                         {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
-                                                         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
-                                                         {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
-                                                         {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},
-                                                         {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
-                                                         {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
-                                                         {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
-                                                         {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"}};
+    const std::pair<const char*, const char*> pairs[] = {
+        {"RedrawMap/600px_M4", "Floor/M4_2400px"},
+        {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
+        {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
+        {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
+        {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
+        {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},
+        {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
+        {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
+        {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
+        {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"}};
     std::printf("\nRatios (same run):\n");
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);

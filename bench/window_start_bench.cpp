@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_start_bench: no map within 10 s\n");
     return 1;
   }
-  std::printf("start dialog %lld ms after main; first map %lld ms after 実行\n",
-              static_cast<long long>(dialog_shown), static_cast<long long>(map_shown - clicked));
+  std::printf("start dialog %lld ms after main; first map %lld ms after 実行\n", static_cast<long long>(dialog_shown),
+              static_cast<long long>(map_shown - clicked));
   // The program's exit questions are not part of the start: leave at once.
   std::fflush(stdout);
   std::_Exit(0);

@@ -58,7 +58,7 @@ class ScriptedClipboard : public Clipboard {
  public:
   int pictures = 0, clears = 0;
   int width = 0, height = 0;  // of the last picture
-  bool fail = false;  // as when memory runs out
+  bool fail = false;          // as when memory runs out
   bool PutPicture(ImageView picture) override {
     if (fail) return false;
     ++pictures;

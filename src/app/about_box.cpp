@@ -43,9 +43,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     l->setGeometry(12, 140 + 20 * i, 320, 20);
   }
   // The colour schemes of data maps come with a credit of their own.
-  paletteCredit = new QLabel(QString::fromUtf8(kartix::kPaletteAttribution.data(),
-                                               static_cast<int>(kartix::kPaletteAttribution.size())),
-                             panel);
+  paletteCredit = new QLabel(
+      QString::fromUtf8(kartix::kPaletteAttribution.data(), static_cast<int>(kartix::kPaletteAttribution.size())),
+      panel);
   paletteCredit->setTextFormat(Qt::PlainText);
   paletteCredit->setWordWrap(true);
   paletteCredit->setGeometry(12, 206, 320, 48);

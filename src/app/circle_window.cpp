@@ -72,12 +72,14 @@ CircleWindow::CircleWindow(kartix::Session& session, const kartix::Ports& ports,
   });
   connect(concentricBox, &QCheckBox::clicked, this,
           [this](bool on) { act([this, on] { kartix::SetConcentric(session_, on); }); });
-  connect(centreBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetShowCentre(session_, on); }); });
+  connect(centreBox, &QCheckBox::clicked, this,
+          [this](bool on) { act([this, on] { kartix::SetShowCentre(session_, on); }); });
   connect(distanceBox, &QCheckBox::clicked, this,
           [this](bool on) { act([this, on] { kartix::SetShowDistance(session_, on); }); });
   connect(displayBox, &QCheckBox::clicked, this,
           [this](bool on) { act([this, on] { kartix::SetCirclesShown(session_, on); }); });
-  connect(addBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetAddMode(session_, on); }); });
+  connect(addBox, &QCheckBox::clicked, this,
+          [this](bool on) { act([this, on] { kartix::SetAddMode(session_, on); }); });
   connect(penWidth, &QSpinBox::valueChanged, this, [this](int w) {
     if (w != session_.circle_window.pen_width) act([this, w] { kartix::SetCirclePenWidth(session_, w); });
   });

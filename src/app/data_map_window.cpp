@@ -113,7 +113,8 @@ void DataMapWindow::build() {
   auto* colours = new QGroupBox("配色", this);
   colours->setGeometry(8, 332, 544, 56);
   paletteCombo = Combo(colours, {10, 22, 200, 24});
-  for (const kartix::PaletteScheme& scheme : kartix::PaletteSchemes()) paletteCombo->addItem(Q(std::string(scheme.name)));
+  for (const kartix::PaletteScheme& scheme : kartix::PaletteSchemes())
+    paletteCombo->addItem(Q(std::string(scheme.name)));
   paletteCombo->setToolTip(Q(std::string(kartix::kColourBlindSafeMark) + " 色覚の多様性に配慮した配色　" +
                              kartix::kColourBlindMaybeMark + " 条件によって配慮"));
   reversedBox = Check(colours, "逆順", {220, 22, 60, 24});
@@ -187,9 +188,8 @@ void DataMapWindow::connectControls() {
   connect(titleEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
     act([this, text] { kartix::SetDataMapTitle(session_, text.toStdString()); });
   });
-  connect(unitEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-    act([this, text] { kartix::SetDataMapUnit(session_, text.toStdString()); });
-  });
+  connect(unitEdit, &QLineEdit::textEdited, this,
+          [this](const QString& text) { act([this, text] { kartix::SetDataMapUnit(session_, text.toStdString()); }); });
 }
 
 void DataMapWindow::refresh() {

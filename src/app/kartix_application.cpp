@@ -4,14 +4,14 @@
 #include <QLocale>
 
 #include "app/about_box.h"
-#include "app/map_constants_window.h"
-#include "app/message_window.h"
-#include "app/program_identity.h"
 #include "app/circle_window.h"
 #include "app/data_map_window.h"
 #include "app/label_window.h"
+#include "app/map_constants_window.h"
+#include "app/message_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
+#include "app/program_identity.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
@@ -66,8 +66,11 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
         mainWindow->openAtStart(document);
         autosave_.start();
         break;
-      case MainWindow::Start::kChooseAgain: break;  // the start dialog stays for a smaller magnification
-      case MainWindow::Start::kCannotRun: windows.start->close(); break;  // a clean exit
+      case MainWindow::Start::kChooseAgain:
+        break;  // the start dialog stays for a smaller magnification
+      case MainWindow::Start::kCannotRun:
+        windows.start->close();
+        break;  // a clean exit
     }
   };
   windows.start->exitRequested = [this] { return mainWindow->askToExit(); };

@@ -7,8 +7,8 @@
 #include <QSignalBlocker>
 
 #include "app/widgets.h"
-#include "session/label_display.h"
 #include "overlays/labels.h"
+#include "session/label_display.h"
 
 using widgets::Button;
 using widgets::Q;
@@ -16,7 +16,6 @@ using widgets::Text;
 
 LabelWindow::LabelWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
     : ToolWindow(session, ports, "　ラベルテーブル", {600, 372}, parent) {
-
   grid = new QTableWidget(1, kartix::kLabelColumns, this);
   grid->setGeometry(8, 8, 404, 320);
   grid->setHorizontalHeaderLabels({"マーク", "経度座標", "緯度座標", "ラベル", "サイズ"});
@@ -85,11 +84,13 @@ LabelWindow::LabelWindow(kartix::Session& session, const kartix::Ports& ports, Q
   connect(reReadButton, &QPushButton::clicked, this,
           [this] { act([this] { kartix::ReReadLabels(session_, ports_); }); });
   connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
-  connect(appendBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { session_.label_window.append = on; }); });
+  connect(appendBox, &QCheckBox::clicked, this,
+          [this](bool on) { act([this, on] { session_.label_window.append = on; }); });
   connect(sizeGroup, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     if (on) act([this, id] { kartix::SetLabelFactor(session_, id); });
   });
-  connect(fixedBox, &QCheckBox::clicked, this, [this](bool on) { act([this, on] { kartix::SetLabelFixed(session_, on); }); });
+  connect(fixedBox, &QCheckBox::clicked, this,
+          [this](bool on) { act([this, on] { kartix::SetLabelFixed(session_, on); }); });
   connect(whiteBackBox, &QCheckBox::clicked, this,
           [this](bool on) { act([this, on] { kartix::SetLabelWhiteBack(session_, on); }); });
   connect(defaultSize, &QSpinBox::valueChanged, this,
@@ -131,8 +132,10 @@ void LabelWindow::refresh() {
     for (int r = 0; r < rows; ++r)
       for (int c = 0; c < kartix::kLabelColumns; ++c) {
         const QString text = r < static_cast<int>(labels.rows.size()) ? Q(kartix::LabelCell(labels.rows[r], c)) : "";
-        if (QTableWidgetItem* item = grid->item(r, c)) item->setText(text);
-        else grid->setItem(r, c, new QTableWidgetItem(text));
+        if (QTableWidgetItem* item = grid->item(r, c))
+          item->setText(text);
+        else
+          grid->setItem(r, c, new QTableWidgetItem(text));
       }
     grid->setCurrentCell(std::min(w.current_row, rows - 1), w.current_column);
   }

@@ -29,8 +29,8 @@ class LabelWindow : public ToolWindow {
       *closeButton, *colourButton;
   QButtonGroup* sizeGroup;  // 文字サイズ
   QCheckBox *fixedBox, *whiteBackBox, *appendBox;
-  QSpinBox* defaultSize;    // 既定文字サイズ
-  QLabel* colourSwatch;     // 文字色
+  QSpinBox* defaultSize;  // 既定文字サイズ
+  QLabel* colourSwatch;   // 文字色
   QLabel* statusLabel;
 
  private:

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QFile>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
@@ -11,14 +11,14 @@
 #include <QTimer>
 
 #include "app/about_box.h"
-#include "app/map_constants_window.h"
-#include "app/message_window.h"
-#include "app/program_identity.h"
 #include "app/circle_window.h"
 #include "app/data_map_window.h"
 #include "app/label_window.h"
+#include "app/map_constants_window.h"
+#include "app/message_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
+#include "app/program_identity.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
@@ -228,7 +228,8 @@ void MainWindow::onHomePageClicked() {
 void MainWindow::refresh() {
   const kartix::MainControls& c = session_.controls;
   mapPicture->showRaster(&session_.canvas.Pixels(), session_.doc.size.width, session_.doc.size.height);
-  if (session_.thumbnail_ready) thumbnail->showRaster(&session_.thumbnail, kartix::kThumbnailSide, kartix::kThumbnailSide);
+  if (session_.thumbnail_ready)
+    thumbnail->showRaster(&session_.thumbnail, kartix::kThumbnailSide, kartix::kThumbnailSide);
   widthLabel->setText(QString::fromStdString(session_.width_text));
   for (int i = 0; i < static_cast<int>(optionBoxes.size()); ++i) {
     if (!optionBoxes[i]) continue;

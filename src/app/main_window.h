@@ -123,15 +123,15 @@ class MainWindow : public QMainWindow {
   PictureView* thumbnail;  // a click shows the version box
   // Navigation.
   ArrowPair *eastWestSpinner, *northSouthSpinner, *zoomSpinner;
-  QLabel* widthLabel;          // the view width in map units
-  QPushButton* centreButton;   // ＋
-  QCheckBox* constantsBox;     // 地図定数
+  QLabel* widthLabel;         // the view width in map units
+  QPushButton* centreButton;  // ＋
+  QCheckBox* constantsBox;    // 地図定数
   // Range selection, on its lime-green panel.
-  QPushButton* stepBackButton;  // 戻す
-  QCheckBox* copyCropBox;       // ｺﾋﾟｰ
-  PictureButton* rangeButton;   // 範囲指定, yellow while armed
+  QPushButton* stepBackButton;     // 戻す
+  QCheckBox* copyCropBox;          // ｺﾋﾟｰ
+  PictureButton* rangeButton;      // 範囲指定, yellow while armed
   QPushButton* cancelRangeButton;  // ｷｬﾝｾﾙ
-  QPushButton* wholeAreaButton;  // 全域 / 標準範囲
+  QPushButton* wholeAreaButton;    // 全域 / 標準範囲
   QPushButton* prefecturesButton;  // 県別設定
   QPushButton* paintButton;        // ﾍﾟｲﾝﾄ
   QPushButton* labelsButton;       // ﾗﾍﾞﾙ
@@ -154,9 +154,8 @@ class MainWindow : public QMainWindow {
   // Menus.
   QAction *newItem, *openItem, *saveDocumentItem, *saveDocumentAsItem;
   std::array<QAction*, 5> recentItems{};  // the latest documents
-  QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem, *wholeAreaItem,
-      *circlesItem, *dataMapItem,
-      *dataCreditItem;
+  QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem,
+      *wholeAreaItem, *circlesItem, *dataMapItem, *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 3> formatItems{};     // by kartix::ImageFormat
   std::array<QAction*, 3> zoomStepItems{};   // by kartix::kZoomSteps

@@ -90,6 +90,7 @@ void MainWindow::refreshDocument() {
     const bool shown = i < static_cast<int>(session_.file.recent.size());
     recentItems[i]->setVisible(shown);
     if (shown)
-      recentItems[i]->setText(QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(session_.file.recent[i].string())));
+      recentItems[i]->setText(
+          QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(session_.file.recent[i].string())));
   }
 }

@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "app/main_window.h"
 #include "app/circle_window.h"
+#include "app/main_window.h"
 #include "app/message_window.h"
 #include "app/progress_window.h"
 #include "navigation/pointer_dispatch.h"
@@ -135,9 +135,8 @@ void MainWindow::onSaveClicked() {
   refresh();
   if (!path) return;
   std::string error;
-  withPictureHidden([&] {
-    error = kartix::WriteMapImage(session_, *path, session_.controls.image_format, ports_->progress);
-  });
+  withPictureHidden(
+      [&] { error = kartix::WriteMapImage(session_, *path, session_.controls.image_format, ports_->progress); });
   refresh();
   applyScroll();
   if (!error.empty()) ports_->dialogs.Refuse(error, "地図画像の保存");

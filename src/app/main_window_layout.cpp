@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
-#include "app/main_window.h"
 #include "app/data_credit_lines.h"
+#include "app/main_window.h"
 #include "app/program_identity.h"
 #include "app/widgets.h"
 #include "session/map_size.h"
@@ -41,9 +41,12 @@ void MainWindow::buildControls(QWidget* client) {
   northSouthSpinner->setGeometry(192, 80, 18, 40);
   northSouthSpinner->setToolTip("上へ　/　下へ");
   Text(client, "南", {212, 102, 16, 18});
-  connect(eastWestSpinner, &ArrowPair::clicked, this, [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kEastWest, d); });
-  connect(northSouthSpinner, &ArrowPair::clicked, this, [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kNorthSouth, d); });
-  connect(zoomSpinner, &ArrowPair::clicked, this, [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kZoom, d); });
+  connect(eastWestSpinner, &ArrowPair::clicked, this,
+          [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kEastWest, d); });
+  connect(northSouthSpinner, &ArrowPair::clicked, this,
+          [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kNorthSouth, d); });
+  connect(zoomSpinner, &ArrowPair::clicked, this,
+          [this](int d) { onSpinnerClicked(kartix::SpinnerControl::kZoom, d); });
   Text(client, "幅", {6, 110, 16, 20});
   widthLabel = Text(client, "", {22, 110, 70, 20});
   centreButton = new QPushButton("＋", client);
@@ -184,7 +187,8 @@ void MainWindow::buildControls(QWidget* client) {
   saveButton = new QPushButton("保存", client);
   saveButton->setGeometry(156, 584, 72, 28);
   connect(saveButton, &QPushButton::clicked, this, &MainWindow::onSaveClicked);
-  const char* shortcuts[] = {"中心設定:ﾀﾞﾌﾞﾙｸﾘｯｸ", "拡大・縮小:ﾏｳｽﾎｲｰﾙ", "上下移動:SHIFT+ﾏｳｽﾎｲｰﾙ", "左右移動:CTRL+ﾏｳｽﾎｲｰﾙ"};
+  const char* shortcuts[] = {"中心設定:ﾀﾞﾌﾞﾙｸﾘｯｸ", "拡大・縮小:ﾏｳｽﾎｲｰﾙ", "上下移動:SHIFT+ﾏｳｽﾎｲｰﾙ",
+                             "左右移動:CTRL+ﾏｳｽﾎｲｰﾙ"};
   for (int i = 0; i < 4; ++i) Text(client, shortcuts[i], {240 + 153 * i, 624, 152, 18}, 11);
   Text(client, DataCreditLine(0), {6, 616, 230, 14}, 10);
   Text(client, DataCreditLine(1), {6, 630, 230, 14}, 10);
@@ -206,7 +210,7 @@ void MainWindow::buildControls(QWidget* client) {
 
 void MainWindow::buildMenus() {
   // A submenu of three items of which one is checked.
-  auto radio_menu = [this](QMenu* menu, const char* const (&captions)[3], std::array<QAction*, 3>& items,
+  auto radio_menu = [this](QMenu* menu, const char* const(&captions)[3], std::array<QAction*, 3>& items,
                            auto&& on_click) {
     auto* group = new QActionGroup(this);
     for (int i = 0; i < 3; ++i) {

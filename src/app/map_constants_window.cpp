@@ -10,9 +10,9 @@ MapConstantsWindow::MapConstantsWindow(QWidget* parent) : QDialog(parent) {
   constexpr int kRow = 20;
   setFixedSize(230, 24 + kartix::kConstantCount * kRow + 44);
   for (int i = 0; i < kartix::kConstantCount; ++i) {
-    auto* caption = new QLabel(QString::fromUtf8(captions.Rows()[i].caption.data(),
-                                                 static_cast<int>(captions.Rows()[i].caption.size())),
-                               this);
+    auto* caption = new QLabel(
+        QString::fromUtf8(captions.Rows()[i].caption.data(), static_cast<int>(captions.Rows()[i].caption.size())),
+        this);
     caption->setGeometry(12, 12 + i * kRow, 80, kRow);
     values[i] = new QLabel(this);
     values[i]->setGeometry(96, 12 + i * kRow, 122, kRow);
@@ -25,8 +25,7 @@ MapConstantsWindow::MapConstantsWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void MapConstantsWindow::refresh(const kartix::MapConstants& constants) {
-  for (int i = 0; i < kartix::kConstantCount; ++i)
-    values[i]->setText(QString::fromStdString(constants.Rows()[i].text));
+  for (int i = 0; i < kartix::kConstantCount; ++i) values[i]->setText(QString::fromStdString(constants.Rows()[i].text));
 }
 
 void MapConstantsWindow::closeEvent(QCloseEvent* event) {

@@ -14,7 +14,6 @@ using widgets::Text;
 
 PaintWindow::PaintWindow(kartix::Session& session, const kartix::Ports& ports, QWidget* parent)
     : ToolWindow(session, ports, "　ペイント", {372, 256}, parent) {
-
   auto* palettes = new QGroupBox("塗り色", this);
   palettes->setGeometry(8, 6, 96, 196);
   paletteGroup = new QButtonGroup(palettes);
@@ -35,7 +34,8 @@ PaintWindow::PaintWindow(kartix::Session& session, const kartix::Ports& ports, Q
     const int x = 112 + (k / 4) * 76, y = 46 + (k % 4) * 34;
     swatches[k] = new PictureButton(this);
     swatches[k]->setGeometry(x, y, 25, 25);
-    connect(swatches[k], &PictureButton::clicked, this, [this, k] { act([this, k] { kartix::ChooseSwatch(session_, k); }); });
+    connect(swatches[k], &PictureButton::clicked, this,
+            [this, k] { act([this, k] { kartix::ChooseSwatch(session_, k); }); });
     colourButtons[k] = Button(this, " ...", {x + 29, y + 1, 34, 23});
     connect(colourButtons[k], &QPushButton::clicked, this,
             [this, k] { act([this, k] { kartix::ChooseSwatchColour(session_, k, ports_.dialogs); }); });

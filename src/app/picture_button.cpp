@@ -35,8 +35,10 @@ void PictureButton::setPicture(const QPixmap& picture) {
 void PictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QRect r = rect();
-  if (picture_.isNull()) painter.fillRect(r, face_);
-  else painter.drawPixmap(r, picture_);
+  if (picture_.isNull())
+    painter.fillRect(r, face_);
+  else
+    painter.drawPixmap(r, picture_);
   // The bevel: light above and left, dark below and right; swapped while held.
   const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
   const QColor& top_left = sunken_ ? dark : light;

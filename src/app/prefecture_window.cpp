@@ -16,8 +16,8 @@ constexpr int kRow = 24;  // pixels per row of prefecture boxes
 constexpr int kColumnStarts[] = {0, 10, 20, 30, 39, kartix::kPrefectureCount};
 
 template <std::size_t N>
-QButtonGroup* ColourGroup(QWidget* parent, const char* caption, const std::array<kartix::PrefectureColourItem, N>& items,
-                          QRect at) {
+QButtonGroup* ColourGroup(QWidget* parent, const char* caption,
+                          const std::array<kartix::PrefectureColourItem, N>& items, QRect at) {
   auto* box = new QGroupBox(caption, parent);
   box->setGeometry(at);
   auto* group = new QButtonGroup(box);
@@ -56,7 +56,9 @@ PrefectureWindow::PrefectureWindow(kartix::Session& session, const kartix::Ports
   areaOnlyBox->setGeometry(448, 200, 150, 22);
   connect(areaOnlyBox, &QCheckBox::clicked, this, &PrefectureWindow::onAreaOnlyClicked);
 
-  auto button = [this](const char* caption, QRect at, const char* hint) { return widgets::Button(this, caption, at, hint); };
+  auto button = [this](const char* caption, QRect at, const char* hint) {
+    return widgets::Button(this, caption, at, hint);
+  };
   okButton = button("OK", {440, 228, 80, 28}, "指定した県を描く");
   okButton->setDefault(true);
   closeButton = button("閉じる", {528, 228, 80, 28}, nullptr);

@@ -8,13 +8,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QIdentityProxyModel>
-#include <QLocale>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QImage>
+#include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <QUrl>
 
 #include "app/progress_window.h"
@@ -50,9 +50,15 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
               : icon == Icon::kExclamation ? QMessageBox::Warning
                                            : QMessageBox::Information);
   switch (buttons) {
-    case Buttons::kOk: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::kOkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Buttons::kYesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::kOk:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case Buttons::kOkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case Buttons::kYesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case Buttons::kYesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -65,12 +71,16 @@ Answer QtUserDialogs::Ask(const std::string& text, const std::string& caption, B
       break;
   }
   switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::kOk;
+    case QMessageBox::Ok:
+      return Answer::kOk;
     case QMessageBox::Yes:
-    case QMessageBox::Save: return Answer::kYes;
+    case QMessageBox::Save:
+      return Answer::kYes;
     case QMessageBox::No:
-    case QMessageBox::Discard: return Answer::kNo;
-    default: return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
+    case QMessageBox::Discard:
+      return Answer::kNo;
+    default:
+      return buttons == Buttons::kYesNo ? Answer::kNo : Answer::kCancel;
   }
 }
 
@@ -97,9 +107,7 @@ QStringList NameFilters(const QStringList& parts) {
   return filters;
 }
 
-void ShowCaptionsAsWritten(QFileDialog& dialog) {
-  dialog.setOption(QFileDialog::HideNameFilterDetails, true);
-}
+void ShowCaptionsAsWritten(QFileDialog& dialog) { dialog.setOption(QFileDialog::HideNameFilterDetails, true); }
 
 // The dialog writes a file's size and date in the environment's locale,
 // English on most machines; every other text of the program is Japanese.

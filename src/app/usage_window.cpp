@@ -33,5 +33,6 @@ UsageWindow::UsageWindow(QWidget* parent) : QDialog(parent) {
   usageText->setFont(text);
   usageText->setStyleSheet("color: navy; background: white;");
   QFile usage(":/kartix/usage.txt");
-  if (usage.open(QIODevice::ReadOnly)) usageText->setPlainText(QString::fromUtf8(usage.readAll()).replace("@VERSION@", KARTIX_VERSION));
+  if (usage.open(QIODevice::ReadOnly))
+    usageText->setPlainText(QString::fromUtf8(usage.readAll()).replace("@VERSION@", KARTIX_VERSION));
 }

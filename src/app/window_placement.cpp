@@ -53,7 +53,7 @@ QPoint PlaceToolWindow(const PlacementScene& scene, QSize frame) {
     long long over_others = 0;
     for (const QRect& t : scene.taken) over_others += Overlap(r, t);
     const int beside = static_cast<int>(std::min<std::size_t>(i, kBesidePlaces));
-    const Cost cost{Overlap(r, scene.map), over_others,      Overlap(r, main), beside, Distance(r, main),
+    const Cost cost{Overlap(r, scene.map),         over_others, Overlap(r, main), beside, Distance(r, main),
                     std::abs(r.top() - main.top())};
     if (!best_cost || cost < *best_cost) best_cost = cost, best = at;
   }

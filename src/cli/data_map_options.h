@@ -20,7 +20,7 @@ struct DataMapOptions {
 // Whether `option` is one of the data map's options with a value; when it
 // is, its value `v` goes into `options` or `map`, else `why` says what a
 // value must be.
-bool ParseDataMapOption(const std::string& option, const std::string& v, DataMapOptions& options,
-                        DataMapOverlay& map, std::string& why);
+bool ParseDataMapOption(const std::string& option, const std::string& v, DataMapOptions& options, DataMapOverlay& map,
+                        std::string& why);
 
 }  // namespace kartix

@@ -1,23 +1,23 @@
 // kartix-render: draws a map from the command line with the same core and
 // the same pixels as the map window.
 #include <cstdio>
-#include <new>
 #include <iostream>
+#include <new>
 
 #include "cli/render_options.h"
 #include "document/document_file.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
-#include "navigation/pointer_dispatch.h"
-#include "navigation/range_selection.h"
-#include "overlays/label_files.h"
-#include "painting/paint_files.h"
-#include "session/redraw.h"
-#include "output/image_writers.h"
-#include "output/map_output.h"
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
+#include "navigation/pointer_dispatch.h"
+#include "navigation/range_selection.h"
+#include "output/image_writers.h"
+#include "output/map_output.h"
+#include "overlays/label_files.h"
+#include "painting/paint_files.h"
 #include "session/map_size.h"
+#include "session/redraw.h"
 
 using namespace kartix;
 
@@ -68,7 +68,8 @@ int Fail(const std::string& message) {
 int ReadDataMapTable(const DataMapOptions& o, DataMapOverlay& map) {
   const ValueTableResult read = ReadValueTableFile(*o.table, {.key = o.key, .value = o.value});
   if (!read.failure.empty()) return Fail(read.failure);
-  for (const std::string& fault : read.row_faults) std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
+  for (const std::string& fault : read.row_faults)
+    std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
   if (!read.row_faults.empty()) return kFailure;
   if (const std::string error = SetDataMapTable(map, *read.table, o.table->filename().string()); !error.empty())
     return Fail(o.table->string() + ": " + error);
@@ -120,7 +121,8 @@ int Render(const RenderOptions& o) {
       std::cerr << "kartix-render: " << o.label_file->string() << " ("
                 << (row < label_lines.size() ? label_lines[row] : row + 1) << " 行目): ";
     else
-      std::cerr << "kartix-render: " << (o.map_file ? o.map_file->string() : "") << " (ラベル " << row + 1 << " 行目): ";
+      std::cerr << "kartix-render: " << (o.map_file ? o.map_file->string() : "") << " (ラベル " << row + 1
+                << " 行目): ";
     std::cerr << state.label_fault->Message() << "\n";
     return true;
   };

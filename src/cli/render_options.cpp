@@ -8,8 +8,8 @@
 #include <map>
 #include <set>
 
-#include "engine/prefectures.h"
 #include "document/picture_size.h"
+#include "engine/prefectures.h"
 
 namespace kartix {
 
@@ -71,8 +71,7 @@ bool ParseInts(const std::string& s, std::size_t count, std::vector<long long>& 
   while (true) {
     const std::size_t comma = s.find(',', start);
     long long v;
-    if (!ParseInt(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
-      return false;
+    if (!ParseInt(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v)) return false;
     out.push_back(v);
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -101,9 +100,12 @@ bool ParsePrefectures(const std::string& list, std::vector<int>& out) {
     long long index;
     // Digits only: "-0" or "+1" is no index.
     const bool digits = !item.empty() && item.find_first_not_of("0123456789") == std::string::npos;
-    if (digits && ParseInt(item, index) && index < kPrefectureCount) chosen[index] = true;
-    else if (const auto named = PrefectureIndex(item)) chosen[*named] = true;
-    else return false;
+    if (digits && ParseInt(item, index) && index < kPrefectureCount)
+      chosen[index] = true;
+    else if (const auto named = PrefectureIndex(item))
+      chosen[*named] = true;
+    else
+      return false;
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -131,21 +133,34 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   DataMapOverlay& data_map = o.document.overlays.data_map;
   DistanceCircleSet circle_style;  // the options every --circle centre takes
   std::vector<MapPoint> circle_centres;
-  const std::map<std::string, bool*> flags = {
-      {"--borders", &d.borders},       {"--dotted", &d.dotted},         {"--four-islands", &d.four_islands_only},
-      {"--centre", &d.centre_mark},    {"--graticule", &d.graticule},   {"--one-degree", &d.one_degree},
-      {"--scale-bar", &d.scale_bar},   {"--readouts", &o.readouts},     {"--help", &o.help},
-      {"--area-only", &highlights.area_only}, {"--label-fixed", &labels.fixed},
-      {"--label-white-back", &labels.white_back}, {"--concentric", &circle_style.concentric},
-      {"--reverse", &data_map.reversed}, {"--hatch-no-data", &data_map.hatch_no_data},
-      {"--legend-counts", &data_map.counts}};
-  const std::map<std::string, bool*> off_flags = {
-      {"--no-lakes", &d.lakes}, {"--no-small-islands", &d.small_islands}, {"--no-notice", &d.data_credit},
-      {"--no-circle-centre", &circle_style.show_centre}, {"--no-circle-distance", &circle_style.show_distance}};
-  const std::map<std::string, Colour*> colours = {
-      {"--water", &d.water}, {"--land", &d.land}, {"--coast", &d.coast}, {"--border", &d.border},
-      {"--highlight", &highlights.fill}, {"--label-colour", &labels.colour},
-      {"--circle-colour", &circle_style.colour}};
+  const std::map<std::string, bool*> flags = {{"--borders", &d.borders},
+                                              {"--dotted", &d.dotted},
+                                              {"--four-islands", &d.four_islands_only},
+                                              {"--centre", &d.centre_mark},
+                                              {"--graticule", &d.graticule},
+                                              {"--one-degree", &d.one_degree},
+                                              {"--scale-bar", &d.scale_bar},
+                                              {"--readouts", &o.readouts},
+                                              {"--help", &o.help},
+                                              {"--area-only", &highlights.area_only},
+                                              {"--label-fixed", &labels.fixed},
+                                              {"--label-white-back", &labels.white_back},
+                                              {"--concentric", &circle_style.concentric},
+                                              {"--reverse", &data_map.reversed},
+                                              {"--hatch-no-data", &data_map.hatch_no_data},
+                                              {"--legend-counts", &data_map.counts}};
+  const std::map<std::string, bool*> off_flags = {{"--no-lakes", &d.lakes},
+                                                  {"--no-small-islands", &d.small_islands},
+                                                  {"--no-notice", &d.data_credit},
+                                                  {"--no-circle-centre", &circle_style.show_centre},
+                                                  {"--no-circle-distance", &circle_style.show_distance}};
+  const std::map<std::string, Colour*> colours = {{"--water", &d.water},
+                                                  {"--land", &d.land},
+                                                  {"--coast", &d.coast},
+                                                  {"--border", &d.border},
+                                                  {"--highlight", &highlights.fill},
+                                                  {"--label-colour", &labels.colour},
+                                                  {"--circle-colour", &circle_style.colour}};
   std::optional<int> size, magnification;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
@@ -178,8 +193,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     if (a != "--select" && a != "--circle" && !given.insert(a).second)
       return bad(a + " was given before; each option is given once, except --select and --circle");
     // "--paint -o map.png" lacks the paint file; it never names a file "-o".
-    const bool names_a_file =
-        a == "-o" || a == "--paint" || a == "--labels" || a == "--data" || a == "--map" || a == "--save-map" || a == "--choropleth";
+    const bool names_a_file = a == "-o" || a == "--paint" || a == "--labels" || a == "--data" || a == "--map" ||
+                              a == "--save-map" || a == "--choropleth";
     if (names_a_file && v.starts_with("-"))
       return bad("a file name, not an option; write ./" + v + " for a file of that name");
     std::vector<long long> n;
@@ -204,7 +219,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     } else if (a == "--circle") {
       if (!ParseInts(v, 2, n) || n[0] < INT32_MIN || n[0] > INT32_MAX || n[1] < INT32_MIN || n[1] > INT32_MAX)
         return bad("X,Y in map units");
-      if (base.overlays.circles.sets.size() + circle_centres.size() == kMaxCircleSets) return bad("at most 120 centres");
+      if (base.overlays.circles.sets.size() + circle_centres.size() == kMaxCircleSets)
+        return bad("at most 120 centres");
       circle_centres.push_back({static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1])});
     } else if (a == "--circle-interval") {
       if (!ParseInt(v, value) || value < 1 || value > 100000) return bad("a radius of 1 km or more");
@@ -250,15 +266,18 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         return bad("indices 0 to 46 or prefecture names such as 長崎県, separated by commas");
     } else if (a == "--prefecture-border") {
       Colour c;
-      if (v == "none") no_prefecture_border = true;
-      else if (ParseColour(v, c)) prefecture_border = c, no_prefecture_border = false;
-      else return bad("a colour as 0xBBGGRR in hex, or none");
+      if (v == "none")
+        no_prefecture_border = true;
+      else if (ParseColour(v, c))
+        prefecture_border = c, no_prefecture_border = false;
+      else
+        return bad("a colour as 0xBBGGRR in hex, or none");
     } else if (a == "--select") {
       auto pixel = [](long long v) { return v >= -100000 && v <= 100000; };
       if (!ParseInts(v, 4, n) || !pixel(n[0]) || !pixel(n[1]) || !pixel(n[2]) || !pixel(n[3]))
         return bad("X0,Y0,X1,Y1 in pixels");
-      o.selections.push_back({{static_cast<int>(n[0]), static_cast<int>(n[1])},
-                              {static_cast<int>(n[2]), static_cast<int>(n[3])}});
+      o.selections.push_back(
+          {{static_cast<int>(n[0]), static_cast<int>(n[1])}, {static_cast<int>(n[2]), static_cast<int>(n[3])}});
     } else if (a == "--scale-bar-at") {
       if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
         return bad("X,Y in pixels");
@@ -297,7 +316,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   const float ratio = static_cast<float>(choice->size_factor) / static_cast<float>(choice->reduction) / document_scale;
   if (!given.count("--scale-bar-at")) {
     ScaleBarPlace& bar = o.document.scale_bar;
-    bar = {static_cast<int>(bar.x * static_cast<long double>(ratio)), static_cast<int>(bar.y * static_cast<long double>(ratio))};
+    bar = {static_cast<int>(bar.x * static_cast<long double>(ratio)),
+           static_cast<int>(bar.y * static_cast<long double>(ratio))};
   }
   if (o.map_file && !given.count("--redraws")) o.redraws = 1;
   if (!o.output && !o.readouts && !o.help && !o.save_map) {

@@ -3,18 +3,18 @@
 
 #include <filesystem>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "render/display_options.h"
-#include "render/circle_overlay.h"
-#include "render/label_overlay.h"
-#include "render/prefecture_highlight.h"
-#include "engine/view_window.h"
 #include "cli/data_map_options.h"
 #include "document/document_json.h"
+#include "engine/view_window.h"
 #include "output/image_writers.h"
+#include "render/circle_overlay.h"
+#include "render/display_options.h"
+#include "render/label_overlay.h"
+#include "render/prefecture_highlight.h"
 
 namespace kartix {
 
@@ -28,13 +28,13 @@ struct RenderOptions {
   ImageFormat format = ImageFormat::kPng;
   std::optional<std::filesystem::path> data_folder;
   int max_magnification = 4;
-  int size = 600;    // the picture's side
-  int redraws = 2;   // as after start-up; 1 for a document, as the window shows it opened
+  int size = 600;   // the picture's side
+  int redraws = 2;  // as after start-up; 1 for a document, as the window shows it opened
   // Range selections after the redraws: a drag from the first point to the second.
   std::vector<std::pair<PixelPoint, PixelPoint>> selections;
   std::optional<std::filesystem::path> paint_file;  // its records replace the document's
   std::optional<std::filesystem::path> label_file;  // its rows replace the document's; shown
-  DataMapOptions data_map;  // --choropleth: its table replaces the document's values
+  DataMapOptions data_map;                          // --choropleth: its table replaces the document's values
   bool readouts = false;
   bool help = false;
 };

@@ -90,10 +90,11 @@ KeyMatch MatchAreaKey(std::string_view key, const MunicipalResolver* municipal, 
     case MunicipalMatch::Kind::kFound:
       return {Municipal(m.areas[0]), {}};
     case MunicipalMatch::Kind::kAmbiguous:
-      return {std::nullopt, "は " + Names(m.areas, *municipal) + " のどれか決まりません（都道府県名から書いてください）"};
+      return {std::nullopt,
+              "は " + Names(m.areas, *municipal) + " のどれか決まりません（都道府県名から書いてください）"};
     case MunicipalMatch::Kind::kWrongCheckDigit:
-      return {std::nullopt, "の検査数字が合いません（6 桁なら " + SixDigitCode(std::stoi(text.substr(0, 5))) +
-                                " です）"};
+      return {std::nullopt,
+              "の検査数字が合いません（6 桁なら " + SixDigitCode(std::stoi(text.substr(0, 5))) + " です）"};
     case MunicipalMatch::Kind::kOtherWardMode:
       return {std::nullopt, OtherWardModeWhy(m.areas, municipal->names())};
     case MunicipalMatch::Kind::kNone:

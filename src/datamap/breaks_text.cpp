@@ -13,8 +13,8 @@ bool ReadBreaks(std::string_view text, std::vector<double>& out) {
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = narrow.find(',', start);
-    const std::string_view item =
-        TrimBlanks(std::string_view(narrow).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    const std::string_view item = TrimBlanks(
+        std::string_view(narrow).substr(start, comma == std::string::npos ? std::string::npos : comma - start));
     // from_chars takes no plus sign; a typed "+5" is 5 all the same.
     const std::string_view digits = !item.empty() && item[0] == '+' ? item.substr(1) : item;
     double v = 0;

@@ -27,8 +27,8 @@ std::vector<double> BreaksBetweenValues(const std::vector<double>& sorted, const
   std::vector<double> kept;
   for (const double b : breaks) {
     const double below = kept.empty() ? -INFINITY : kept.back();
-    const bool some_since = std::upper_bound(sorted.begin(), sorted.end(), below) !=
-                            std::upper_bound(sorted.begin(), sorted.end(), b);
+    const bool some_since =
+        std::upper_bound(sorted.begin(), sorted.end(), below) != std::upper_bound(sorted.begin(), sorted.end(), b);
     if (b > below && some_since && b < sorted.back()) kept.push_back(b);
   }
   return kept;
@@ -60,10 +60,14 @@ std::optional<ClassMethod> ClassMethodNamed(std::string_view name) {
 
 std::string_view ClassMethodName(ClassMethod method) {
   switch (method) {
-    case ClassMethod::kQuantile: return "quantile";
-    case ClassMethod::kEqual: return "equal";
-    case ClassMethod::kJenks: return "jenks";
-    case ClassMethod::kManual: return "manual";
+    case ClassMethod::kQuantile:
+      return "quantile";
+    case ClassMethod::kEqual:
+      return "equal";
+    case ClassMethod::kJenks:
+      return "jenks";
+    case ClassMethod::kManual:
+      return "manual";
   }
   return "quantile";
 }

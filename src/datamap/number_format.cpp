@@ -1,8 +1,8 @@
 #include "datamap/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 
 namespace kartix {
 

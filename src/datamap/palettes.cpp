@@ -9,9 +9,7 @@ namespace {
 constexpr int kFewestPublished = 3;
 
 // Where the colours of `classes` classes start: after those of 3 … classes − 1.
-int FirstColour(int classes) {
-  return (classes - 1) * classes / 2 - (kFewestPublished - 1) * kFewestPublished / 2;
-}
+int FirstColour(int classes) { return (classes - 1) * classes / 2 - (kFewestPublished - 1) * kFewestPublished / 2; }
 
 }  // namespace
 
@@ -29,9 +27,12 @@ std::vector<Colour> PaletteColours(const PaletteScheme& scheme, int classes, boo
   if (classes < kFewestPaletteClasses || classes > scheme.most) return {};
   const Colour* three = scheme.colours + FirstColour(kFewestPublished);
   std::vector<Colour> colours;
-  if (classes == 1) colours = {three[1]};
-  else if (classes == 2) colours = {three[0], three[2]};
-  else colours.assign(scheme.colours + FirstColour(classes), scheme.colours + FirstColour(classes) + classes);
+  if (classes == 1)
+    colours = {three[1]};
+  else if (classes == 2)
+    colours = {three[0], three[2]};
+  else
+    colours.assign(scheme.colours + FirstColour(classes), scheme.colours + FirstColour(classes) + classes);
   if (reversed) std::reverse(colours.begin(), colours.end());
   return colours;
 }

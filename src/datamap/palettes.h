@@ -21,9 +21,9 @@ enum class Suitability : std::uint8_t { kNo = 0, kYes = 1, kMaybe = 2 };
 struct PaletteScheme {
   std::string_view name;  // "Blues"
   PaletteKind kind;
-  int most;                     // the most classes published; the fewest are 3
-  const Colour* colours;        // those of 3, 4, …, most classes, one size after another
-  const std::uint8_t* blind;    // a Suitability per size from 3
+  int most;                   // the most classes published; the fewest are 3
+  const Colour* colours;      // those of 3, 4, …, most classes, one size after another
+  const std::uint8_t* blind;  // a Suitability per size from 3
 };
 
 // palette_table.cpp

@@ -28,9 +28,12 @@ bool HasNonAscii(std::string_view s) {
 char FindSeparator(std::string_view s) {
   bool quoted = false;
   for (const char c : s) {
-    if (c == '"') quoted = !quoted;
-    else if (!quoted && IsLineEnd(c)) break;
-    else if (!quoted && c == '\t') return '\t';
+    if (c == '"')
+      quoted = !quoted;
+    else if (!quoted && IsLineEnd(c))
+      break;
+    else if (!quoted && c == '\t')
+      return '\t';
   }
   return ',';
 }
@@ -64,7 +67,8 @@ std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>&
           }
         }
         if (i < s.size() && s[i] != separator && !IsLineEnd(s[i]))
-          return std::to_string(line) + " 行目: \" で閉じた欄のあとに区切りがありません（欄の中の \" は \"\" と書いてください）";
+          return std::to_string(line) +
+                 " 行目: \" で閉じた欄のあとに区切りがありません（欄の中の \" は \"\" と書いてください）";
       } else {
         // A quote inside an unquoted cell is kept as it is, as spreadsheets read it.
         while (i < s.size() && s[i] != separator && !IsLineEnd(s[i])) cell += s[i++];

@@ -12,7 +12,7 @@
 namespace kartix {
 
 struct TableRow {
-  int line = 0;  // the line of the file where the row starts, from 1
+  int line = 0;                    // the line of the file where the row starts, from 1
   std::vector<std::string> cells;  // UTF-8
 };
 

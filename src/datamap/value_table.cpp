@@ -104,7 +104,8 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
     const std::string at = std::to_string(r.line) + " 行目: ";
     const std::string key = "'" + Shown(r.key) + "' ";
     if (r.key.empty()) {
-      result.row_faults.push_back(at + "地域の欄が空です（'" + Shown(key_header) + "' の列に都道府県か市区町村を書いてください）");
+      result.row_faults.push_back(at + "地域の欄が空です（'" + Shown(key_header) +
+                                  "' の列に都道府県か市区町村を書いてください）");
     } else if (!r.match.area) {
       result.row_faults.push_back(at + key + r.match.why);
     } else if (r.match.area->level != table.level) {

@@ -29,8 +29,8 @@ struct ValueTableOptions {
 };
 
 struct ValueRow {
-  int line = 0;                 // of the file, the header's line being 1
-  std::string key;              // as the table has it, without blanks at its ends
+  int line = 0;     // of the file, the header's line being 1
+  std::string key;  // as the table has it, without blanks at its ends
   MapArea area;
   std::optional<double> value;  // nullopt: no data
 };

@@ -26,7 +26,8 @@ Json DataMapJson(const DataMapOverlay& m) {
           {"value_column", m.value_column},
           {"method", std::string(ClassMethodName(m.method))},
           {"classes", m.classes},
-          {"breaks", [&] {
+          {"breaks",
+           [&] {
              Json breaks = Json::array();
              for (double b : m.manual_breaks) breaks.push_back(NumberJson(b));
              return breaks;
@@ -48,79 +49,79 @@ void ReadDataMap(Reader& r, const Json& j, const JsonPath& path, DataMapOverlay&
   };
   const auto flag = [&r](bool& out) { return [&r, &out](const Json& v, const JsonPath& p) { r.Bool(v, p, out); }; };
   std::array<bool, kPrefectureCount> seen{};
-  r.Object(
-      j, path,
-      std::vector<Field>{
-          {"shown", flag(m.shown)},
-          {"source", text(m.source)},
-          {"key_column", text(m.key_column)},
-          {"value_column", text(m.value_column)},
-          {"method",
-           [&](const Json& v, const JsonPath& p) {
-             std::string name;
-             r.Text(v, p, name);
-             if (r.Failed()) return;
-             const auto method = ClassMethodNamed(name);
-             if (!method) return r.Fail(p, "\"quantile\"，\"equal\"，\"jenks\" か \"manual\"");
-             m.method = *method;
-           }},
-          {"classes",
-           [&](const Json& v, const JsonPath& p) {
-             std::int64_t n = m.classes;
-             r.Integer(v, p, kFewestClasses, kMostClasses, n);
-             m.classes = static_cast<int>(n);
-           }},
-          {"breaks",
-           [&](const Json& v, const JsonPath& p) {
-             r.Array(v, p, kMostClasses - 1, "階級の境", [&](const Json& b, const JsonPath& at) {
-               double value = 0;
-               r.Number(b, at, value);
-               m.manual_breaks.push_back(value);
-             });
-           }},
-          {"palette",
-           [&](const Json& v, const JsonPath& p) {
-             r.Text(v, p, m.palette);
-             if (!r.Failed() && !FindPalette(m.palette)) r.Fail(p, "配色の名前（\"Blues\" など）");
-           }},
-          {"reversed", flag(m.reversed)},
-          {"no_data_colour", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, m.no_data); }},
-          {"hatch_no_data", flag(m.hatch_no_data)},
-          {"legend",
-           [&](const Json& v, const JsonPath& p) {
-             std::string name;
-             r.Text(v, p, name);
-             if (r.Failed()) return;
-             const auto place = LegendPlaceNamed(name);
-             if (!place)
-               return r.Fail(p, "\"auto\"，\"lower-right\"，\"lower-left\"，\"upper-right\"，\"upper-left\" か \"none\"");
-             m.legend = *place;
-           }},
-          {"title", text(m.title)},
-          {"unit", text(m.unit)},
-          {"counts", flag(m.counts)},
-          {"values", [&](const Json& v, const JsonPath& p) {
-             r.Array(v, p, kPrefectureCount, "都道府県の値", [&](const Json& row, const JsonPath& at) {
-               DataMapValue value;
-               std::string name;
-               r.Object(row, at,
-                        std::vector<Field>{{"key", text(value.key)},
-                                           {"prefecture", text(name)},
-                                           {"value", [&](const Json& n, const JsonPath& q) {
-                                              if (n.is_null()) return;
-                                              double number = 0;
-                                              r.Number(n, q, number);
-                                              value.value = number;
-                                            }}});
-               if (r.Failed()) return;
-               const auto index = PrefectureIndex(name);
-               if (!index) return r.Fail(At(at, std::string("prefecture")), "都道府県名（\"長崎県\" など）");
-               if (seen[*index]) return r.FailWith(at, name + " の値が 2 度あります");
-               seen[*index] = true;
-               value.prefecture = *index;
-               m.values.push_back(std::move(value));
-             });
-           }}});
+  r.Object(j, path,
+           std::vector<Field>{
+               {"shown", flag(m.shown)},
+               {"source", text(m.source)},
+               {"key_column", text(m.key_column)},
+               {"value_column", text(m.value_column)},
+               {"method",
+                [&](const Json& v, const JsonPath& p) {
+                  std::string name;
+                  r.Text(v, p, name);
+                  if (r.Failed()) return;
+                  const auto method = ClassMethodNamed(name);
+                  if (!method) return r.Fail(p, "\"quantile\"，\"equal\"，\"jenks\" か \"manual\"");
+                  m.method = *method;
+                }},
+               {"classes",
+                [&](const Json& v, const JsonPath& p) {
+                  std::int64_t n = m.classes;
+                  r.Integer(v, p, kFewestClasses, kMostClasses, n);
+                  m.classes = static_cast<int>(n);
+                }},
+               {"breaks",
+                [&](const Json& v, const JsonPath& p) {
+                  r.Array(v, p, kMostClasses - 1, "階級の境", [&](const Json& b, const JsonPath& at) {
+                    double value = 0;
+                    r.Number(b, at, value);
+                    m.manual_breaks.push_back(value);
+                  });
+                }},
+               {"palette",
+                [&](const Json& v, const JsonPath& p) {
+                  r.Text(v, p, m.palette);
+                  if (!r.Failed() && !FindPalette(m.palette)) r.Fail(p, "配色の名前（\"Blues\" など）");
+                }},
+               {"reversed", flag(m.reversed)},
+               {"no_data_colour", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, m.no_data); }},
+               {"hatch_no_data", flag(m.hatch_no_data)},
+               {"legend",
+                [&](const Json& v, const JsonPath& p) {
+                  std::string name;
+                  r.Text(v, p, name);
+                  if (r.Failed()) return;
+                  const auto place = LegendPlaceNamed(name);
+                  if (!place)
+                    return r.Fail(
+                        p, "\"auto\"，\"lower-right\"，\"lower-left\"，\"upper-right\"，\"upper-left\" か \"none\"");
+                  m.legend = *place;
+                }},
+               {"title", text(m.title)},
+               {"unit", text(m.unit)},
+               {"counts", flag(m.counts)},
+               {"values", [&](const Json& v, const JsonPath& p) {
+                  r.Array(v, p, kPrefectureCount, "都道府県の値", [&](const Json& row, const JsonPath& at) {
+                    DataMapValue value;
+                    std::string name;
+                    r.Object(row, at,
+                             std::vector<Field>{{"key", text(value.key)},
+                                                {"prefecture", text(name)},
+                                                {"value", [&](const Json& n, const JsonPath& q) {
+                                                   if (n.is_null()) return;
+                                                   double number = 0;
+                                                   r.Number(n, q, number);
+                                                   value.value = number;
+                                                 }}});
+                    if (r.Failed()) return;
+                    const auto index = PrefectureIndex(name);
+                    if (!index) return r.Fail(At(at, std::string("prefecture")), "都道府県名（\"長崎県\" など）");
+                    if (seen[*index]) return r.FailWith(at, name + " の値が 2 度あります");
+                    seen[*index] = true;
+                    value.prefecture = *index;
+                    m.values.push_back(std::move(value));
+                  });
+                }}});
 }
 
 }  // namespace kartix

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -84,16 +84,17 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
   bool factor_given = false;
   double factor = 0;
   r.Object(j, path,
-           std::vector<Field>{{"west", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, west); }},
-                              {"south", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, south); }},
-                              {"width", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, 1, kMaxWidth, width); }},
-                              {"latitude_factor", [&](const Json& v, const JsonPath& p) {
-                                 // A ground ratio: 1 at the equator, about 0.8 over Japan.
-                                 if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 2))
-                                   return r.Fail(p, "0 より大きく 2 以下の数");
-                                 factor = v.get<double>();
-                                 factor_given = true;
-                               }}});
+           std::vector<Field>{
+               {"west", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, west); }},
+               {"south", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, south); }},
+               {"width", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, 1, kMaxWidth, width); }},
+               {"latitude_factor", [&](const Json& v, const JsonPath& p) {
+                  // A ground ratio: 1 at the equator, about 0.8 over Japan.
+                  if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 2))
+                    return r.Fail(p, "0 より大きく 2 以下の数");
+                  factor = v.get<double>();
+                  factor_given = true;
+                }}});
   SetRange(view, {west, south, width});
   if (factor_given) {
     view.latitude_factor = static_cast<float>(factor);
@@ -105,19 +106,22 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
 void ReadSize(Reader& r, const Json& j, const JsonPath& path, DocumentContents& c) {
   std::int64_t side = kBaseSide, reduction = 1;
   r.Object(j, path,
-           std::vector<Field>{{"side", [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, kBaseSide * kLargestMagnification, side); }},
-                              {"reduction", [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, 5, reduction); }}});
+           std::vector<Field>{
+               {"side",
+                [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, kBaseSide * kLargestMagnification, side); }},
+               {"reduction", [&](const Json& v, const JsonPath& p) { r.Integer(v, p, 1, 5, reduction); }}});
   if (r.Failed()) return;
-  const bool known_reduction = std::find(std::begin(kReductions), std::end(kReductions), reduction) != std::end(kReductions);
+  const bool known_reduction =
+      std::find(std::begin(kReductions), std::end(kReductions), reduction) != std::end(kReductions);
   if (!known_reduction) return r.Fail(At(path, std::string("reduction")), "1，2 か 5");
   // A side the map-size group offers at this reduction for some
   // magnification: 600 / d times 1 to 5.
   const int n = static_cast<int>(side * reduction / kBaseSide);
   if (side * reduction % kBaseSide != 0 || n < 1 || n > kLargestMagnification)
-    return r.FailWith(At(path, std::string("side")),
-                      "\"size.side\" の " + std::to_string(side) + " は縮小 1/" + std::to_string(reduction) +
-                          " の地図サイズではありません（" + std::to_string(kBaseSide / reduction) + " の 1 から " +
-                          std::to_string(kLargestMagnification) + " 倍です）");
+    return r.FailWith(At(path, std::string("side")), "\"size.side\" の " + std::to_string(side) + " は縮小 1/" +
+                                                         std::to_string(reduction) + " の地図サイズではありません（" +
+                                                         std::to_string(kBaseSide / reduction) + " の 1 から " +
+                                                         std::to_string(kLargestMagnification) + " 倍です）");
   c.size_factor = n;
   c.reduction = static_cast<int>(reduction);
 }
@@ -150,89 +154,95 @@ void ReadColours(Reader& r, const Json& j, const JsonPath& path, DisplayOptions&
 
 void ReadHighlights(Reader& r, const Json& j, const JsonPath& path, PrefectureHighlight& h) {
   r.Object(j, path,
-           std::vector<Field>{
-               {"prefectures",
-                [&](const Json& v, const JsonPath& p) {
-                  r.Array(v, p, kPrefectureCount, "都道府県", [&](const Json& name, const JsonPath& at) {
-                    std::string text;
-                    r.Text(name, at, text);
-                    if (r.Failed()) return;
-                    const auto index = PrefectureIndex(text);
-                    if (!index) return r.Fail(at, "都道府県名（\"長崎県\" など）");
-                    h.selection.push_back(*index);
-                  });
-                  // Kept in index order, each once, as the settings window makes them.
-                  std::sort(h.selection.begin(), h.selection.end());
-                  h.selection.erase(std::unique(h.selection.begin(), h.selection.end()), h.selection.end());
-                }},
-               {"fill", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.fill); }},
-               {"border", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.border); }},
-               {"area_only", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, h.area_only); }}});
+           std::vector<Field>{{"prefectures",
+                               [&](const Json& v, const JsonPath& p) {
+                                 r.Array(v, p, kPrefectureCount, "都道府県", [&](const Json& name, const JsonPath& at) {
+                                   std::string text;
+                                   r.Text(name, at, text);
+                                   if (r.Failed()) return;
+                                   const auto index = PrefectureIndex(text);
+                                   if (!index) return r.Fail(at, "都道府県名（\"長崎県\" など）");
+                                   h.selection.push_back(*index);
+                                 });
+                                 // Kept in index order, each once, as the settings window makes them.
+                                 std::sort(h.selection.begin(), h.selection.end());
+                                 h.selection.erase(std::unique(h.selection.begin(), h.selection.end()),
+                                                   h.selection.end());
+                               }},
+                              {"fill", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.fill); }},
+                              {"border", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, h.border); }},
+                              {"area_only", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, h.area_only); }}});
 }
 
 void ReadPaint(Reader& r, const Json& j, const JsonPath& path, PaintRecords& paint) {
   r.Array(j, path, kMaxPaintRecords, "ペイント", [&](const Json& v, const JsonPath& at) {
     PaintRecord record;
     r.Object(v, at,
-             std::vector<Field>{{"x", [&](const Json& x, const JsonPath& p) { r.Int32(x, p, kInt32Min, kInt32Max, record.x); }},
-                                {"y", [&](const Json& y, const JsonPath& p) { r.Int32(y, p, kInt32Min, kInt32Max, record.y); }},
-                                {"colour", [&](const Json& c, const JsonPath& p) { r.ColourValue(c, p, record.colour); }}});
+             std::vector<Field>{
+                 {"x", [&](const Json& x, const JsonPath& p) { r.Int32(x, p, kInt32Min, kInt32Max, record.x); }},
+                 {"y", [&](const Json& y, const JsonPath& p) { r.Int32(y, p, kInt32Min, kInt32Max, record.y); }},
+                 {"colour", [&](const Json& c, const JsonPath& p) { r.ColourValue(c, p, record.colour); }}});
     paint.push_back(record);
   });
 }
 
 void ReadLabels(Reader& r, const Json& j, const JsonPath& path, LabelOverlay& l) {
-  r.Object(
-      j, path,
-      std::vector<Field>{
-          {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.shown); }},
-          {"colour", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, l.colour); }},
-          {"factor",
-           [&](const Json& v, const JsonPath& p) {
-             const auto* match = v.is_number() ? std::find_if(kLabelSizeFactors.begin(), kLabelSizeFactors.end(),
-                                                              [&](float f) { return std::abs(v.get<double>() - f) < 1e-6; })
-                                               : kLabelSizeFactors.end();
-             if (match == kLabelSizeFactors.end()) return r.Fail(p, "0.8，0.9，1.0，1.2，1.5 か 2.0");
-             l.factor = *match;
-           }},
-          {"fixed", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.fixed); }},
-          {"white_back", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.white_back); }},
-          {"rows", [&](const Json& v, const JsonPath& p) {
-             r.Array(v, p, kMaxLabels, "ラベル", [&](const Json& row, const JsonPath& at) {
-               LabelRecord record;
-               std::vector<Field> cells;
-               for (const auto& [name, cell] : {std::pair{"mark", &record.mark}, std::pair{"x", &record.x},
-                                                std::pair{"y", &record.y}, std::pair{"text", &record.text},
-                                                std::pair{"size", &record.size}})
-                 cells.push_back({name, [&r, cell = cell](const Json& c, const JsonPath& cp) { r.Text(c, cp, *cell); }});
-               r.Object(row, at, cells);
-               l.rows.push_back(std::move(record));
-             });
-           }}});
+  r.Object(j, path,
+           std::vector<Field>{
+               {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.shown); }},
+               {"colour", [&](const Json& v, const JsonPath& p) { r.ColourValue(v, p, l.colour); }},
+               {"factor",
+                [&](const Json& v, const JsonPath& p) {
+                  const auto* match = v.is_number()
+                                          ? std::find_if(kLabelSizeFactors.begin(), kLabelSizeFactors.end(),
+                                                         [&](float f) { return std::abs(v.get<double>() - f) < 1e-6; })
+                                          : kLabelSizeFactors.end();
+                  if (match == kLabelSizeFactors.end()) return r.Fail(p, "0.8，0.9，1.0，1.2，1.5 か 2.0");
+                  l.factor = *match;
+                }},
+               {"fixed", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.fixed); }},
+               {"white_back", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, l.white_back); }},
+               {"rows", [&](const Json& v, const JsonPath& p) {
+                  r.Array(v, p, kMaxLabels, "ラベル", [&](const Json& row, const JsonPath& at) {
+                    LabelRecord record;
+                    std::vector<Field> cells;
+                    for (const auto& [name, cell] :
+                         {std::pair{"mark", &record.mark}, std::pair{"x", &record.x}, std::pair{"y", &record.y},
+                          std::pair{"text", &record.text}, std::pair{"size", &record.size}})
+                      cells.push_back(
+                          {name, [&r, cell = cell](const Json& c, const JsonPath& cp) { r.Text(c, cp, *cell); }});
+                    r.Object(row, at, cells);
+                    l.rows.push_back(std::move(record));
+                  });
+                }}});
 }
 
 void ReadCircles(Reader& r, const Json& j, const JsonPath& path, CircleOverlay& circles) {
-  r.Object(
-      j, path,
-      std::vector<Field>{
-          {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.display); }},
-          {"active", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.active); }},
-          {"sets", [&](const Json& v, const JsonPath& p) {
-             r.Array(v, p, kMaxCircleSets, "距離円", [&](const Json& set, const JsonPath& at) {
-               DistanceCircleSet c;
-               r.Object(set, at,
+  r.Object(j, path,
+           std::vector<Field>{
+               {"shown", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.display); }},
+               {"active", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, circles.active); }},
+               {"sets", [&](const Json& v, const JsonPath& p) {
+                  r.Array(v, p, kMaxCircleSets, "距離円", [&](const Json& set, const JsonPath& at) {
+                    DistanceCircleSet c;
+                    r.Object(
+                        set, at,
                         std::vector<Field>{
-                            {"x", [&](const Json& x, const JsonPath& q) { r.Int32(x, q, kInt32Min, kInt32Max, c.centre_x); }},
-                            {"y", [&](const Json& y, const JsonPath& q) { r.Int32(y, q, kInt32Min, kInt32Max, c.centre_y); }},
-                            {"interval_km", [&](const Json& k, const JsonPath& q) { r.Int32(k, q, 1, kInt32Max, c.interval_km); }},
-                            {"pen_width", [&](const Json& w, const JsonPath& q) { r.Int32(w, q, 1, kWidestPen, c.pen_width); }},
+                            {"x", [&](const Json& x,
+                                      const JsonPath& q) { r.Int32(x, q, kInt32Min, kInt32Max, c.centre_x); }},
+                            {"y", [&](const Json& y,
+                                      const JsonPath& q) { r.Int32(y, q, kInt32Min, kInt32Max, c.centre_y); }},
+                            {"interval_km",
+                             [&](const Json& k, const JsonPath& q) { r.Int32(k, q, 1, kInt32Max, c.interval_km); }},
+                            {"pen_width",
+                             [&](const Json& w, const JsonPath& q) { r.Int32(w, q, 1, kWidestPen, c.pen_width); }},
                             {"colour", [&](const Json& k, const JsonPath& q) { r.ColourValue(k, q, c.colour); }},
                             {"concentric", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.concentric); }},
                             {"show_distance", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.show_distance); }},
                             {"show_centre", [&](const Json& b, const JsonPath& q) { r.Bool(b, q, c.show_centre); }}});
-               circles.sets.push_back(c);
-             });
-           }}});
+                    circles.sets.push_back(c);
+                  });
+                }}});
 }
 
 // The line and column of a syntax error, and what is wrong there in the
@@ -245,7 +255,7 @@ std::string SyntaxError(std::string_view text, const Json::parse_error& e) {
                     : detail.find("UTF-8") != std::string::npos || detail.find("utf-8") != std::string::npos
                         ? "UTF-8 でない文字があります"
                     : detail.find("control character") != std::string::npos ? "文字列の中に制御文字があります"
-                                                                             : "JSON の書き方になっていません";
+                                                                            : "JSON の書き方になっていません";
   return std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: JSON として読めません（" + why + "）";
 }
 
@@ -300,32 +310,35 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   }
   DocumentContents c;
   InitialLatitudeFactor(c.view);
-  r.Object(j, {},
-           std::vector<Field>{{"format", [](const Json&, const JsonPath&) {}},
-                              {"version", [](const Json&, const JsonPath&) {}},
-                              {"range", [&](const Json& v, const JsonPath& p) { ReadRange(r, v, p, c.view); }},
-                              {"size", [&](const Json& v, const JsonPath& p) { ReadSize(r, v, p, c); }},
-                              {"options", [&](const Json& v, const JsonPath& p) { ReadOptions(r, v, p, c.options); }},
-                              {"colours", [&](const Json& v, const JsonPath& p) { ReadColours(r, v, p, c.options); }},
-                              {"scale_bar",
-                               [&](const Json& v, const JsonPath& p) {
-                                 r.Object(v, p,
-                                          std::vector<Field>{{"x", [&](const Json& x, const JsonPath& q) {
-                                                                std::int64_t value = c.scale_bar.x;
-                                                                r.Integer(x, q, kInt32Min, kInt32Max, value);
-                                                                c.scale_bar.x = static_cast<int>(value);
-                                                              }},
-                                                             {"y", [&](const Json& y, const JsonPath& q) {
-                                                                std::int64_t value = c.scale_bar.y;
-                                                                r.Integer(y, q, kInt32Min, kInt32Max, value);
-                                                                c.scale_bar.y = static_cast<int>(value);
-                                                              }}});
-                               }},
-                              {"highlights", [&](const Json& v, const JsonPath& p) { ReadHighlights(r, v, p, c.overlays.highlights); }},
-                              {"paint", [&](const Json& v, const JsonPath& p) { ReadPaint(r, v, p, c.overlays.paint); }},
-                              {"labels", [&](const Json& v, const JsonPath& p) { ReadLabels(r, v, p, c.overlays.labels); }},
-                              {"circles", [&](const Json& v, const JsonPath& p) { ReadCircles(r, v, p, c.overlays.circles); }},
-                              {"data_map", [&](const Json& v, const JsonPath& p) { ReadDataMap(r, v, p, c.overlays.data_map); }}});
+  r.Object(
+      j, {},
+      std::vector<Field>{
+          {"format", [](const Json&, const JsonPath&) {}},
+          {"version", [](const Json&, const JsonPath&) {}},
+          {"range", [&](const Json& v, const JsonPath& p) { ReadRange(r, v, p, c.view); }},
+          {"size", [&](const Json& v, const JsonPath& p) { ReadSize(r, v, p, c); }},
+          {"options", [&](const Json& v, const JsonPath& p) { ReadOptions(r, v, p, c.options); }},
+          {"colours", [&](const Json& v, const JsonPath& p) { ReadColours(r, v, p, c.options); }},
+          {"scale_bar",
+           [&](const Json& v, const JsonPath& p) {
+             r.Object(v, p,
+                      std::vector<Field>{{"x",
+                                          [&](const Json& x, const JsonPath& q) {
+                                            std::int64_t value = c.scale_bar.x;
+                                            r.Integer(x, q, kInt32Min, kInt32Max, value);
+                                            c.scale_bar.x = static_cast<int>(value);
+                                          }},
+                                         {"y", [&](const Json& y, const JsonPath& q) {
+                                            std::int64_t value = c.scale_bar.y;
+                                            r.Integer(y, q, kInt32Min, kInt32Max, value);
+                                            c.scale_bar.y = static_cast<int>(value);
+                                          }}});
+           }},
+          {"highlights", [&](const Json& v, const JsonPath& p) { ReadHighlights(r, v, p, c.overlays.highlights); }},
+          {"paint", [&](const Json& v, const JsonPath& p) { ReadPaint(r, v, p, c.overlays.paint); }},
+          {"labels", [&](const Json& v, const JsonPath& p) { ReadLabels(r, v, p, c.overlays.labels); }},
+          {"circles", [&](const Json& v, const JsonPath& p) { ReadCircles(r, v, p, c.overlays.circles); }},
+          {"data_map", [&](const Json& v, const JsonPath& p) { ReadDataMap(r, v, p, c.overlays.data_map); }}});
   if (r.Failed()) {
     result.error = r.Error();
     return result;

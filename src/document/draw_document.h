@@ -3,8 +3,8 @@
 
 #include "document/map_document.h"
 #include "engine/map_canvas.h"
-#include "render/render_memory.h"
 #include "render/render_input.h"
+#include "render/render_memory.h"
 
 namespace kartix {
 

@@ -85,8 +85,9 @@ class Reader {
   void Integer(const Json& j, const JsonPath& path, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
     if (!j.is_number_integer()) return Fail(path, "整数");
     const bool is_unsigned = j.is_number_unsigned();
-    const std::int64_t v = is_unsigned ? static_cast<std::int64_t>(std::min<std::uint64_t>(j.get<std::uint64_t>(), kInt32Max + 1ull))
-                                       : j.get<std::int64_t>();
+    const std::int64_t v =
+        is_unsigned ? static_cast<std::int64_t>(std::min<std::uint64_t>(j.get<std::uint64_t>(), kInt32Max + 1ull))
+                    : j.get<std::int64_t>();
     if (v < lo || v > hi) return Fail(path, std::to_string(lo) + " から " + std::to_string(hi) + " までの整数");
     out = v;
   }
@@ -112,8 +113,9 @@ class Reader {
     if (!j.is_string()) return Fail(path, kExpected);
     const std::string& s = j.get_ref<const std::string&>();
     unsigned r = 0, g = 0, b = 0;
-    const bool hex = s.size() == 7 && s[0] == '#' &&
-                     std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    const bool hex = s.size() == 7 && s[0] == '#' && std::all_of(s.begin() + 1, s.end(), [](char c) {
+                       return std::isxdigit(static_cast<unsigned char>(c));
+                     });
     if (!hex || std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b) != 3) return Fail(path, kExpected);
     out = r | g << 8 | b << 16;
   }

@@ -4,9 +4,7 @@
 
 namespace kartix {
 
-int SizeFactorOfItem(int item, int max_magnification) {
-  return item <= 0 ? 1 : item == 1 ? 2 : max_magnification;
-}
+int SizeFactorOfItem(int item, int max_magnification) { return item <= 0 ? 1 : item == 1 ? 2 : max_magnification; }
 
 std::optional<SizeChoice> SizeChoiceFor(int side, int max_magnification) {
   for (int d : kReductions)

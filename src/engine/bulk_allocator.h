@@ -32,8 +32,10 @@ struct BulkAllocator {
   }
   void deallocate(T* p, std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kBulkBytes) ::operator delete(p);
-    else munmap(p, bytes);
+    if (bytes < kBulkBytes)
+      ::operator delete(p);
+    else
+      munmap(p, bytes);
   }
   // Elements made without a value are left as they are (bytes about to be
   // read into), not zeroed first.
@@ -46,7 +48,9 @@ struct BulkAllocator {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
   template <class U>
-  bool operator==(const BulkAllocator<U>&) const { return true; }
+  bool operator==(const BulkAllocator<U>&) const {
+    return true;
+  }
 };
 
 }  // namespace kartix

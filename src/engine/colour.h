@@ -14,13 +14,9 @@ using Pixel = std::uint32_t;   // 0xFFRRGGBB
 constexpr Colour kBlack = 0x00000000;
 constexpr Colour kWhite = 0x00FFFFFF;
 
-constexpr Pixel ToPixel(Colour c) {
-  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}
+constexpr Pixel ToPixel(Colour c) { return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
 
-constexpr Colour ToColour(Pixel p) {
-  return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
-}
+constexpr Colour ToColour(Pixel p) { return ((p & 0xFFu) << 16) | (p & 0xFF00u) | ((p >> 16) & 0xFFu); }
 
 // The xor mask of a colour in pixel layout; the alpha byte stays untouched.
 constexpr Pixel ToXorMask(Colour c) { return ToPixel(c) & 0x00FFFFFFu; }

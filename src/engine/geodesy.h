@@ -28,8 +28,8 @@ long double GreatCircleDistance(const SpherePoint& a, const SpherePoint& b);
 long double LatitudeFactor(float latitude, float& km_per_degree);
 
 // Longitude and latitude of map coordinates, as stored values.
-float LongitudeOf(std::int32_t x);   // 100 + x x 0.00001
-float LatitudeOf(std::int32_t y);    // y x (1/150000)
+float LongitudeOf(std::int32_t x);        // 100 + x x 0.00001
+float LatitudeOf(std::int32_t y);         // y x (1/150000)
 float LongitudeOffsetOf(std::int32_t x);  // x x 0.00001, for distances
 
 // Refines the latitude factor from the centre latitude the current factor

@@ -17,9 +17,12 @@ std::optional<ImageFormat> FormatFromExtension(const std::filesystem::path& path
 
 std::string_view ExtensionOf(ImageFormat format) {
   switch (format) {
-    case ImageFormat::kPng: return ".png";
-    case ImageFormat::kJpeg: return ".jpg";
-    case ImageFormat::kBmp: return ".bmp";
+    case ImageFormat::kPng:
+      return ".png";
+    case ImageFormat::kJpeg:
+      return ".jpg";
+    case ImageFormat::kBmp:
+      return ".bmp";
   }
   return "";
 }

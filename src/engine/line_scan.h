@@ -37,8 +37,7 @@ void ScanLineIn(PixelPoint a, PixelPoint b, std::int64_t x0, std::int64_t y0, st
   }
   // Every pixel lies in the box of the two ends: a line wholly on one side
   // of the box has none in it (most of a large ring beyond the picture).
-  if ((a.x < x0 && b.x < x0) || (a.x >= x1 && b.x >= x1) || (a.y < y0 && b.y < y0) || (a.y >= y1 && b.y >= y1))
-    return;
+  if ((a.x < x0 && b.x < x0) || (a.x >= x1 && b.x >= x1) || (a.y < y0 && b.y < y0) || (a.y >= y1 && b.y >= y1)) return;
   const int smaj = (x_major ? ddx : ddy) > 0 ? 1 : -1;
   const int smin = (x_major ? ddy : ddx) > 0 ? 1 : -1;
   const std::int64_t a0 = x_major ? a.x : a.y, b0 = x_major ? a.y : a.x;

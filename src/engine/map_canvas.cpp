@@ -72,7 +72,8 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   if (points.empty()) return;
   MoveTo(points[0].x, points[0].y);
   const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
-  clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()), std::min(clip.bottom, Height())};
+  clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()),
+          std::min(clip.bottom, Height())};
   const Pixel colour = ToPixel(pen_.colour);
   for (std::size_t i = 1; i < points.size(); ++i) {
     const PixelPoint a = points[i - 1], b = points[i];
@@ -82,7 +83,7 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
     }
     pattern_ += LineLength(a, b);
     if (a.x >= clip.left && a.x < clip.right && a.y >= clip.top && a.y < clip.bottom && b.x >= clip.left &&
-               b.x < clip.right && b.y >= clip.top && b.y < clip.bottom) {
+        b.x < clip.right && b.y >= clip.top && b.y < clip.bottom) {
       StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, colour);
     } else {
       ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
@@ -147,8 +148,7 @@ void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
   const std::int64_t margin = w;
   ScanLineIn(a, b, -margin, -margin, Width() + margin, Height() + margin,
              [&](int x, int y, std::int64_t) { stamp(x, y); });
-  if (b.x >= -margin && b.x < Width() + margin && b.y >= -margin && b.y < Height() + margin)
-    stamp(b.x, b.y);
+  if (b.x >= -margin && b.x < Width() + margin && b.y >= -margin && b.y < Height() + margin) stamp(b.x, b.y);
   for (int row = 0; row < y_end - y_top; ++row) {
     const int x0 = std::max(left[row], 0), x1 = std::min(right[row] + 1, Width());
     for (int x = x0; x < x1; ++x) Plot(x, y_top + row);
@@ -183,8 +183,8 @@ void MapCanvas::Rectangle(Rect r) {
       if (x0 < x1) Span(y, x0, x1, brush_colour_);
   }
   // The outline as a closed ring through the border pixels' corners.
-  const PixelPoint ring[4] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
-                              {r.left, r.bottom - 1}};
+  const PixelPoint ring[4] = {
+      {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
   if (r.right - 1 == r.left || r.bottom - 1 == r.top) {
     // A rectangle one pixel thick is a single line, end included.
     long long pattern = 0;
@@ -215,7 +215,8 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   const std::int64_t right = std::int64_t{x} + width, bottom = std::int64_t{y} + m.height;
   if (x >= clip.right || y >= clip.bottom || right <= clip.left || bottom <= clip.top) return;
   if (brush_style_ != BrushStyle::kClear)
-    FillRect({std::max(x, clip.left), std::max(y, clip.top), static_cast<int>(std::min<std::int64_t>(right, clip.right)),
+    FillRect({std::max(x, clip.left), std::max(y, clip.top),
+              static_cast<int>(std::min<std::int64_t>(right, clip.right)),
               static_cast<int>(std::min<std::int64_t>(bottom, clip.bottom))});
   const Pixel fg = ToPixel(font_colour_);
   const bool large = font_points_ > TextFace::kLargestKeptPoints;
@@ -270,9 +271,7 @@ void MapCanvas::BlendGlyph(const Glyph& g, std::int64_t pen_x, std::int64_t base
   }
 }
 
-Colour MapCanvas::GetPixel(int x, int y) const {
-  return raster_.Contains(x, y) ? raster_.ColourAt(x, y) : kNoColour;
-}
+Colour MapCanvas::GetPixel(int x, int y) const { return raster_.Contains(x, y) ? raster_.ColourAt(x, y) : kNoColour; }
 
 void MapCanvas::FloodFillSurface(int x, int y, Colour colour) {
   if (!raster_.Contains(x, y) || raster_.ColourAt(x, y) != colour) return;

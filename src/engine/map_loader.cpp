@@ -1,13 +1,13 @@
 #include "engine/map_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/prefecture_lists.h"
 
@@ -20,8 +20,8 @@ namespace {
 constexpr std::uintmax_t kLargestMapFile = 256u << 20;
 
 std::int32_t ReadInt32(const unsigned char* p) {
-  const std::uint32_t u = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                          std::uint32_t{p[3]} << 24;
+  const std::uint32_t u =
+      std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
   return static_cast<std::int32_t>(u);
 }
 
@@ -40,10 +40,14 @@ bool ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes, std::str
   }
   struct stat st;
   error.clear();
-  if (fstat(fd, &st) != 0) error = std::strerror(errno);
-  else if (S_ISDIR(st.st_mode)) error = "ファイルではなくフォルダです";
-  else if (!S_ISREG(st.st_mode)) error = "ふつうのファイルではありません";
-  else if (static_cast<std::uintmax_t>(st.st_size) > kLargestMapFile) error = "地図データにしては大きすぎます";
+  if (fstat(fd, &st) != 0)
+    error = std::strerror(errno);
+  else if (S_ISDIR(st.st_mode))
+    error = "ファイルではなくフォルダです";
+  else if (!S_ISREG(st.st_mode))
+    error = "ふつうのファイルではありません";
+  else if (static_cast<std::uintmax_t>(st.st_size) > kLargestMapFile)
+    error = "地図データにしては大きすぎます";
   std::size_t got = 0;
   if (error.empty()) {
     // Cleared first: growing keeps nothing worth copying.

@@ -45,10 +45,10 @@ struct MapStore {
   PolygonTable islands;      // main islands (0, 40, 41, 42), other islands, enclosed water (13, 19)
   PolygonTable prefectures;  // the land of each prefecture on the main islands
   PolygonTable small_islands;
-  PolygonTable northern;     // the northern islands, all of prefecture 0
-  PolygonTable borders;      // open polylines
+  PolygonTable northern;  // the northern islands, all of prefecture 0
+  PolygonTable borders;   // open polylines
   PolygonTable lakes;
-  PolygonTable others;       // further small land polygons
+  PolygonTable others;  // further small land polygons
 
   // One prefecture index per polygon of the four tables that carry one.
   std::vector<int> island_prefectures;

@@ -63,8 +63,10 @@ PixelBlock& PixelBlock::operator=(PixelBlock other) noexcept {
 }
 
 PixelBlock::~PixelBlock() {
-  if (mapped_) munmap(data_, mapped_);
-  else delete[] data_;
+  if (mapped_)
+    munmap(data_, mapped_);
+  else
+    delete[] data_;
 }
 
 }  // namespace kartix

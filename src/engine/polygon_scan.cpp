@@ -12,8 +12,7 @@ namespace {
 // The first pixel whose centre lies at or right of the edge's crossing with
 // the centre line of row y. The edge runs downward from (x0, y0), dy > 0;
 // everything is exact integer arithmetic on doubled coordinates.
-std::int32_t FirstPixelRightOf(std::int64_t x0, std::int64_t y0, std::int64_t dx,
-                               std::int64_t dy, std::int64_t y) {
+std::int32_t FirstPixelRightOf(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy, std::int64_t y) {
   const Wide c = CeilDivWide(Wide{2 * y + 1 - 2 * y0} * dx, dy);
   return static_cast<std::int32_t>(ClampWide(CeilDivWide(c + 2 * x0 - 1, 2), INT_MIN / 2, INT_MAX / 2));
 }

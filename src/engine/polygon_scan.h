@@ -34,8 +34,7 @@ class PolygonScanner {
 };
 
 template <typename SpanFn>
-void PolygonScanner::Scan(std::span<const PixelPoint> points, int width, int height,
-                          SpanFn&& span) {
+void PolygonScanner::Scan(std::span<const PixelPoint> points, int width, int height, SpanFn&& span) {
   if (points.size() < 3 || width <= 0 || height <= 0) return;
   CollectCrossings(points, height);
   for (int r = 0; r < rows_; ++r) {

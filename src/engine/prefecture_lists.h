@@ -7,8 +7,8 @@
 
 namespace kartix {
 
-std::span<const int> BuiltInIslandPrefectures();        // 43 values
-std::span<const int> BuiltInSmallIslandPrefectures();   // 80 values
+std::span<const int> BuiltInIslandPrefectures();          // 43 values
+std::span<const int> BuiltInSmallIslandPrefectures();     // 80 values
 std::span<const int> BuiltInPrefectureAreaPrefectures();  // 48 values
 
 }  // namespace kartix

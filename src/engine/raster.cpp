@@ -38,8 +38,10 @@ void Raster::FillRows(int top, int bottom, Pixel value) {
   constexpr std::size_t kLargeFill = std::size_t{1} << 20;  // pixels
   Pixel* begin = pixels_.data() + static_cast<std::size_t>(top) * width_;
   Pixel* end = pixels_.data() + static_cast<std::size_t>(bottom) * width_;
-  if (static_cast<std::size_t>(end - begin) >= kLargeFill) StreamFill(begin, end, value);
-  else std::fill(begin, end, value);
+  if (static_cast<std::size_t>(end - begin) >= kLargeFill)
+    StreamFill(begin, end, value);
+  else
+    std::fill(begin, end, value);
 }
 
 void Raster::Fill(Colour c) {

@@ -44,12 +44,10 @@ struct TextFace::Impl {
   }
 };
 
-TextFace::TextFace(std::unique_ptr<Impl> impl, std::string file)
-    : impl_(std::move(impl)), file_(std::move(file)) {}
+TextFace::TextFace(std::unique_ptr<Impl> impl, std::string file) : impl_(std::move(impl)), file_(std::move(file)) {}
 TextFace::~TextFace() = default;
 
-std::unique_ptr<TextFace> TextFace::Open(const std::string& family, std::string_view must_cover,
-                                         std::string& error) {
+std::unique_ptr<TextFace> TextFace::Open(const std::string& family, std::string_view must_cover, std::string& error) {
   static std::once_flag fc_once;
   std::call_once(fc_once, [] { FcInit(); });
 
@@ -87,8 +85,7 @@ std::unique_ptr<TextFace> TextFace::Open(const std::string& family, std::string_
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  if (FT_Init_FreeType(&impl->library) != 0 ||
-      FT_New_Face(impl->library, file.c_str(), 0, &impl->face) != 0) {
+  if (FT_Init_FreeType(&impl->library) != 0 || FT_New_Face(impl->library, file.c_str(), 0, &impl->face) != 0) {
     error = "FreeType cannot open the font file " + file + ".";
     return nullptr;
   }
@@ -199,8 +196,7 @@ const Glyph& TextFace::PartOf(int points, char32_t c, GlyphPart part) {
     // The outline moved as rendering moves it onto its bitmap, then only
     // the part's cells swept.
     FT_Outline* outline = &face->glyph->outline;
-    FT_Outline_Translate(outline, -static_cast<FT_Pos>(box.left) * 64,
-                         -static_cast<FT_Pos>(box.top - box.rows) * 64);
+    FT_Outline_Translate(outline, -static_cast<FT_Pos>(box.left) * 64, -static_cast<FT_Pos>(box.top - box.rows) * 64);
     PartTarget target{&g, part, box.rows};
     FT_Raster_Params params{};
     params.source = outline;

@@ -14,9 +14,9 @@
 namespace kartix {
 
 struct Glyph {
-  int left = 0, top = 0;   // bitmap offset from the pen position on the baseline
+  int left = 0, top = 0;  // bitmap offset from the pen position on the baseline
   int width = 0, rows = 0;
-  int advance = 0;         // whole pixels
+  int advance = 0;                      // whole pixels
   std::vector<unsigned char> coverage;  // rows x width, 0..255
 };
 
@@ -40,8 +40,7 @@ class TextFace {
  public:
   // Opens the named family. Fails with a message when fontconfig offers no
   // face of that family or the face lacks any character of `must_cover`.
-  static std::unique_ptr<TextFace> Open(const std::string& family, std::string_view must_cover,
-                                        std::string& error);
+  static std::unique_ptr<TextFace> Open(const std::string& family, std::string_view must_cover, std::string& error);
   // The face every map picture uses.
   static std::unique_ptr<TextFace> OpenMapFace(std::string& error);
 

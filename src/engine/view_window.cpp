@@ -26,8 +26,7 @@ PixelMapping::PixelMapping(const ViewWindow& view, const PictureSize& size)
       west_(view.west),
       south_(view.south) {}
 
-std::size_t PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h,
-                                   bool& touches) const {
+std::size_t PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out, int w, int h, bool& touches) const {
   int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
   std::size_t n = 0;
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -45,10 +44,11 @@ std::size_t PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out
 }
 
 MapPoint PixelMapping::ToMap(int px, int py) const {
-  const long double x = static_cast<long double>(static_cast<std::int64_t>(px) - size_.left) * view_.width /
-                            size_.width + view_.west;
+  const long double x =
+      static_cast<long double>(static_cast<std::int64_t>(px) - size_.left) * view_.width / size_.width + view_.west;
   const long double y = static_cast<long double>(static_cast<std::int64_t>(size_.top) + size_.height - py) *
-                            view_.height / size_.height / factor_ + view_.south;
+                            view_.height / size_.height / factor_ +
+                        view_.south;
   return {TruncToInt(x), TruncToInt(y)};
 }
 

@@ -12,12 +12,12 @@
 namespace kartix {
 
 struct ViewWindow {
-  std::int32_t west = 2800000;   // map x of the picture's left edge
-  std::int32_t south = 4450000;  // map y of its bottom edge
-  std::int32_t width = 2100000;  // map x units across
-  std::int32_t height = 2100000; // equal to width; divided by the latitude factor on the y axis
-  float latitude_factor = 1.0f;  // ground length of a y unit over that of an x unit
-  float km_per_degree = 0.0f;    // km per degree of longitude at the factor's latitude
+  std::int32_t west = 2800000;    // map x of the picture's left edge
+  std::int32_t south = 4450000;   // map y of its bottom edge
+  std::int32_t width = 2100000;   // map x units across
+  std::int32_t height = 2100000;  // equal to width; divided by the latitude factor on the y axis
+  float latitude_factor = 1.0f;   // ground length of a y unit over that of an x unit
+  float km_per_degree = 0.0f;     // km per degree of longitude at the factor's latitude
 };
 
 // The limits the spinners, the wheel and the zoom keep to.
@@ -47,10 +47,10 @@ inline constexpr int kBaseSide = 600;
 
 // The picture's size: side = trunc(600 x scale) with scale = n / d.
 struct PictureSize {
-  int max_magnification = 4;  // M, 2..5: the raster is 600 x M pixels square
-  int size_factor = 1;        // n: 1, 2 or M
-  int reduction = 1;          // d: 1, 2 or 5
-  float scale = 1.0f;         // PictureScale
+  int max_magnification = 4;    // M, 2..5: the raster is 600 x M pixels square
+  int size_factor = 1;          // n: 1, 2 or M
+  int reduction = 1;            // d: 1, 2 or 5
+  float scale = 1.0f;           // PictureScale
   float previous_scale = 1.0f;  // PictureScale before the last size change
   // The pixel frame: the picture at the top left of the raster.
   int left = 0, top = 0, width = kBaseSide, height = kBaseSide;

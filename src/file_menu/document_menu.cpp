@@ -39,9 +39,12 @@ bool SettleChanges(Session& s, const Ports& ports) {
   if (!DocumentChanged(s)) return true;
   switch (ports.dialogs.Ask("地図「" + DocumentName(s) + "」への変更を保存しますか？", "地図の保存",
                             Buttons::kSaveDiscardCancel, Icon::kQuestion)) {
-    case Answer::kYes: return SaveDocument(s, ports);
-    case Answer::kNo: return true;
-    default: return false;
+    case Answer::kYes:
+      return SaveDocument(s, ports);
+    case Answer::kNo:
+      return true;
+    default:
+      return false;
   }
 }
 

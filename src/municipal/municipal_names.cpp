@@ -43,8 +43,7 @@ bool ReadCount(std::string_view field, int& value) {
 // "" or what is wrong with the line.
 std::string ReadEntry(std::string_view line, MunicipalEntry& e) {
   const std::vector<std::string_view> f = Split(line, '\t');
-  if (f.size() != kColumns)
-    return "欄が " + std::to_string(f.size()) + " つあります（タブで区切った 6 つのはずです）";
+  if (f.size() != kColumns) return "欄が " + std::to_string(f.size()) + " つあります（タブで区切った 6 つのはずです）";
   const std::optional<int> prefecture = PrefectureIndex(f[1]);
   if (!prefecture) return "都道府県 '" + std::string(f[1]) + "' がありません";
   e.prefecture = *prefecture;
@@ -93,13 +92,13 @@ std::string ParseMunicipalNames(std::string_view text, MunicipalNames& names) {
     const std::string where = std::to_string(n + 1) + " 行目: ";
     MunicipalEntry e;
     if (const std::string why = ReadEntry(lines[n], e); !why.empty()) return where + why;
-    if (e.code != 0 && !codes.insert(e.code).second) return where + "コード " + FiveDigitCode(e.code) + " が二度あります";
+    if (e.code != 0 && !codes.insert(e.code).second)
+      return where + "コード " + FiveDigitCode(e.code) + " が二度あります";
     read.entries.push_back(std::move(e));
   }
   FindCities(read);
   for (const DesignatedCity& c : read.cities)
-    if (codes.contains(c.code))
-      return c.name + " のコード " + FiveDigitCode(c.code) + " がほかの市区町村のものです";
+    if (codes.contains(c.code)) return c.name + " のコード " + FiveDigitCode(c.code) + " がほかの市区町村のものです";
   names = std::move(read);
   return {};
 }

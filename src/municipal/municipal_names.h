@@ -18,16 +18,16 @@ struct MunicipalEntry {
   std::string name;            // "府中市", "鶴見区", "洞爺湖町", "所属未定地"
   int first = 0;               // its polygons: first and count
   int count = 0;
-  int city = -1;               // a ward's index in MunicipalNames::cities, else -1
+  int city = -1;  // a ward's index in MunicipalNames::cities, else -1
 };
 
 // A city made of wards: the map holds its wards, and a table may name the
 // city as a whole (横浜市) where the wards are merged.
 struct DesignatedCity {
-  int code = 0;             // its lowest ward's code with the last digit 0: 14100 for 14101…
+  int code = 0;  // its lowest ward's code with the last digit 0: 14100 for 14101…
   int prefecture = 0;
-  std::string name;         // "横浜市"
-  std::vector<int> wards;   // entry indices, in the order of the file
+  std::string name;        // "横浜市"
+  std::vector<int> wards;  // entry indices, in the order of the file
 };
 
 struct MunicipalNames {

@@ -1,12 +1,12 @@
 #include "navigation/pointer_dispatch.h"
 
 #include "navigation/distance_tool.h"
-#include "overlays/circles.h"
-#include "overlays/labels.h"
-#include "painting/painting.h"
 #include "navigation/range_selection.h"
 #include "navigation/scale_bar_drag.h"
 #include "navigation/view_navigation.h"
+#include "overlays/circles.h"
+#include "overlays/labels.h"
+#include "painting/painting.h"
 
 namespace kartix {
 
@@ -32,7 +32,9 @@ PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
 }
 
 // The circle window's hidden "SET" text follows every press and move.
-void ShowCirclesActive(Session& s) { s.circle_window.set_text = s.doc.overlays.circles.active ? "SET true" : "SET false"; }
+void ShowCirclesActive(Session& s) {
+  s.circle_window.set_text = s.doc.overlays.circles.active ? "SET true" : "SET false";
+}
 
 // While a centre is being picked, the press places it and no later tool
 // sees it; the moves show where it would go.

@@ -22,8 +22,8 @@ void DrawDragBox(Session& s) {
   c.SetBrushStyle(BrushStyle::kClear);
   c.SetPenStyle(PenStyle::kSolid);
   const ScaleBarPlace& bar = s.doc.scale_bar;
-  c.Rectangle({bar.x, TruncToInt(bar.y - 20 * static_cast<long double>(s.doc.size.scale)), bar.x + s.scale_bar_length,
-               bar.y});
+  c.Rectangle(
+      {bar.x, TruncToInt(bar.y - 20 * static_cast<long double>(s.doc.size.scale)), bar.x + s.scale_bar_length, bar.y});
   c.SetBrushStyle(brush);
 }
 

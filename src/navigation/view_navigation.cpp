@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "session/display_controls.h"
 #include "engine/geodesy.h"
-#include "session/redraw.h"
+#include "session/display_controls.h"
 #include "session/map_size.h"
+#include "session/redraw.h"
 
 namespace kartix {
 
@@ -14,10 +14,18 @@ void MoveView(Session& session, Move move) {
   const int step = session.navigation.move_step;
   // Only the limit in the direction of the move applies.
   switch (move) {
-    case Move::kEast: v.west = std::min(v.west + step, kMaxWest); break;
-    case Move::kWest: v.west = std::max(v.west - step, kMinEdge); break;
-    case Move::kNorth: v.south = std::min(v.south + step, kMaxSouth); break;
-    case Move::kSouth: v.south = std::max(v.south - step, kMinEdge); break;
+    case Move::kEast:
+      v.west = std::min(v.west + step, kMaxWest);
+      break;
+    case Move::kWest:
+      v.west = std::max(v.west - step, kMinEdge);
+      break;
+    case Move::kNorth:
+      v.south = std::min(v.south + step, kMaxSouth);
+      break;
+    case Move::kSouth:
+      v.south = std::max(v.south - step, kMinEdge);
+      break;
   }
   RedrawMap(session);
 }
@@ -49,7 +57,8 @@ std::string SpinnerClick(Session& session, SpinnerControl spinner, int direction
     case SpinnerControl::kNorthSouth:
       if (n.north_south.Click(direction)) MoveView(session, direction > 0 ? Move::kSouth : Move::kNorth);
       return {};
-    case SpinnerControl::kZoom: break;
+    case SpinnerControl::kZoom:
+      break;
   }
   return n.zoom.Click(direction) ? ZoomView(session, direction > 0) : std::string();
 }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "session/session.h"
 #include "ports/ports.h"
+#include "session/session.h"
 
 namespace kartix {
 

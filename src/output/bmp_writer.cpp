@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "files/atomic_file.h"
-#include "output/image_writers.h"
 #include "files/write_failure.h"
+#include "output/image_writers.h"
 
 namespace kartix {
 

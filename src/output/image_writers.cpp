@@ -4,9 +4,12 @@ namespace kartix {
 
 std::string WriteImage(const std::filesystem::path& path, ImageView image, ImageFormat format, int dpi) {
   switch (format) {
-    case ImageFormat::kPng: return WritePng(path, image, dpi);
-    case ImageFormat::kJpeg: return WriteJpeg(path, image, dpi);
-    case ImageFormat::kBmp: return WriteBmp(path, image, dpi);
+    case ImageFormat::kPng:
+      return WritePng(path, image, dpi);
+    case ImageFormat::kJpeg:
+      return WriteJpeg(path, image, dpi);
+    case ImageFormat::kBmp:
+      return WriteBmp(path, image, dpi);
   }
   return "unknown format";
 }

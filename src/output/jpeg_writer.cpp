@@ -7,8 +7,8 @@
 #include <jpeglib.h>
 
 #include "files/atomic_file.h"
-#include "output/image_writers.h"
 #include "files/write_failure.h"
+#include "output/image_writers.h"
 
 namespace kartix {
 
@@ -49,7 +49,8 @@ bool Encode(std::FILE* out, ImageView image, int dpi, JpegErrors& errors) {
   cinfo.X_density = cinfo.Y_density = static_cast<UINT16>(dpi);
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(image.Row(static_cast<int>(cinfo.next_scanline))));
+    JSAMPROW row =
+        const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(image.Row(static_cast<int>(cinfo.next_scanline))));
     jpeg_write_scanlines(&cinfo, &row, 1);
   }
   jpeg_finish_compress(&cinfo);

@@ -83,18 +83,24 @@ std::string WriteMapImage(Session& s, const std::filesystem::path& path, ImageFo
 
 std::string SaveHint(ImageFormat format) {
   switch (format) {
-    case ImageFormat::kJpeg: return "地図画像をJPEGファイルに保存";
-    case ImageFormat::kBmp: return "地図画像をBMPファイルに保存";
-    case ImageFormat::kPng: break;
+    case ImageFormat::kJpeg:
+      return "地図画像をJPEGファイルに保存";
+    case ImageFormat::kBmp:
+      return "地図画像をBMPファイルに保存";
+    case ImageFormat::kPng:
+      break;
   }
   return "地図画像をPNGファイルに保存";
 }
 
 std::string SaveFilter(ImageFormat format) {
   switch (format) {
-    case ImageFormat::kJpeg: return "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|すべて(*.*)|*.*";
-    case ImageFormat::kBmp: return "ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*";
-    case ImageFormat::kPng: break;
+    case ImageFormat::kJpeg:
+      return "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|すべて(*.*)|*.*";
+    case ImageFormat::kBmp:
+      return "ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*";
+    case ImageFormat::kPng:
+      break;
   }
   return "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*";
 }

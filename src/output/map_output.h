@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "session/session.h"
 #include "ports/ports.h"
+#include "session/session.h"
 
 namespace kartix {
 
@@ -30,8 +30,7 @@ std::optional<std::filesystem::path> ChooseImageFile(Session& session, UserDialo
 
 // 保存, second half: renders the picture and writes it in the chosen format
 // whatever the name's extension. Returns empty, or the failure's message.
-std::string WriteMapImage(Session& session, const std::filesystem::path& path, ImageFormat format,
-                          Progress& progress);
+std::string WriteMapImage(Session& session, const std::filesystem::path& path, ImageFormat format, Progress& progress);
 
 // The format menu: the save button's hint for a format, and its filter.
 std::string SaveHint(ImageFormat format);

@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "files/atomic_file.h"
-#include "output/image_writers.h"
 #include "files/write_failure.h"
+#include "output/image_writers.h"
 
 namespace kartix {
 
@@ -51,8 +51,7 @@ bool Encode(std::FILE* out, ImageView image, int dpi, PngErrors& errors) {
   // Pixels are blue, green, red and a filler byte in memory.
   png_set_bgr(png);
   png_set_filler(png, 0, PNG_FILLER_AFTER);
-  for (int y = 0; y < image.height; ++y)
-    png_write_row(png, reinterpret_cast<png_const_bytep>(image.Row(y)));
+  for (int y = 0; y < image.height; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(image.Row(y)));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;

@@ -105,11 +105,13 @@ void OpenDataMapTable(Session& s, const Ports& ports) {
 void PasteDataMapTable(Session& s, Clipboard& clipboard) {
   std::string text = clipboard.Text();
   if (TrimBlanks(text).empty()) {
-    s.data_map_window.status = "クリップボードに表がありません（表計算ソフトで見出しごとセルを選んでコピーしてください）";
+    s.data_map_window.status =
+        "クリップボードに表がありません（表計算ソフトで見出しごとセルを選んでコピーしてください）";
     return;
   }
   if (text.size() > kLargestTableFile) {
-    s.data_map_window.status = "クリップボードの表が大きすぎます（" + std::to_string(kLargestTableFile >> 20) + " MB まで）";
+    s.data_map_window.status =
+        "クリップボードの表が大きすぎます（" + std::to_string(kLargestTableFile >> 20) + " MB まで）";
     return;
   }
   ReadDataMapText(s, std::move(text), kPastedSource);

@@ -12,8 +12,7 @@
 
 namespace kartix {
 
-inline constexpr const char* kTableFilter =
-    "表のファイル (*.csv *.tsv *.txt)|*.csv *.tsv *.txt|すべて (*.*)|*.*";
+inline constexpr const char* kTableFilter = "表のファイル (*.csv *.tsv *.txt)|*.csv *.tsv *.txt|すべて (*.*)|*.*";
 // The source of a pasted table, where a file's name would be.
 inline constexpr const char* kPastedSource = "貼り付け";
 

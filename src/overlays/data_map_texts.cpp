@@ -22,9 +22,12 @@ int Decimals(double value) {
 
 std::string_view KindName(PaletteKind kind) {
   switch (kind) {
-    case PaletteKind::kSequential: return "連続";
-    case PaletteKind::kDiverging: return "発散";
-    case PaletteKind::kQualitative: return "質的";
+    case PaletteKind::kSequential:
+      return "連続";
+    case PaletteKind::kDiverging:
+      return "発散";
+    case PaletteKind::kQualitative:
+      return "質的";
   }
   return "";
 }

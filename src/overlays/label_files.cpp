@@ -40,7 +40,8 @@ std::string LabelFileBytes(const std::vector<LabelRecord>& rows, std::string& by
     for (int c = 0; c < kLabelColumns; ++c)
       if (LabelCell(r, c).find_first_of(kSeparators) != std::string::npos)
         return row + "の「" + kLabelColumnNames[c] +
-               "」に半角の空白・タブ・コンマ・改行があります（ファイルでは区切りになります．全角の空白などに変えてください）";
+               "」に半角の空白・タブ・コンマ・改行があります（ファイルでは区切りになります．全角の空白などに変えてくだ"
+               "さい）";
     const std::string line = r.mark + "," + r.x + "," + r.y + "," + r.text + "," + r.size;
     std::string unencodable;
     const std::optional<std::string> sjis = Utf8ToShiftJis(line, unencodable);

@@ -1,7 +1,7 @@
 #include "overlays/labels.h"
 
-#include "session/label_display.h"
 #include "overlays/label_files.h"
+#include "session/label_display.h"
 #include "session/redraw.h"
 
 namespace kartix {
@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kLabelFilter = "ラベルファイル (*.lbl)|*.lbl|すべて (*.*)|*.*";
 
-bool IsLabel(const Session& s, int row) { return row >= 0 && row < static_cast<int>(s.doc.overlays.labels.rows.size()); }
+bool IsLabel(const Session& s, int row) {
+  return row >= 0 && row < static_cast<int>(s.doc.overlays.labels.rows.size());
+}
 
 }  // namespace
 
@@ -27,8 +29,9 @@ void PlaceLabel(Session& s, const Ports& ports, PixelPoint p) {
   std::vector<LabelRecord>& rows = s.doc.overlays.labels.rows;
   if (rows.size() >= kMaxLabels) {
     s.label_window.placing = false;
-    ports.dialogs.Refuse("ラベルの数が多すぎます（" + std::to_string(kMaxLabels) + " 個までです）．これ以上追加できません．",
-                         "ラベル個数オーバー");
+    ports.dialogs.Refuse(
+        "ラベルの数が多すぎます（" + std::to_string(kMaxLabels) + " 個までです）．これ以上追加できません．",
+        "ラベル個数オーバー");
     return;
   }
   const MapPoint m = PixelMapping(s.doc.view, s.doc.size).ToMap(p.x, p.y);

@@ -38,7 +38,8 @@ std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords
     const std::string line = PaintLine(r) + "\r\n";
     std::fwrite(line.data(), 1, line.size(), file.Stream());
   }
-  if (std::ferror(file.Stream())) return "ペイントファイル " + path.string() + " に保存できません（" + FailureCause(errno) + "）";
+  if (std::ferror(file.Stream()))
+    return "ペイントファイル " + path.string() + " に保存できません（" + FailureCause(errno) + "）";
   if (!file.Commit(error)) return "ペイントファイル " + path.string() + " に保存できません（" + error + "）";
   return {};
 }

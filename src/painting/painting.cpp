@@ -1,7 +1,7 @@
 #include "painting/painting.h"
 
-#include "session/label_display.h"
 #include "painting/paint_files.h"
+#include "session/label_display.h"
 #include "session/palettes.h"
 #include "session/redraw.h"
 

@@ -8,11 +8,8 @@ namespace {
 
 constexpr std::array<PrefectureColourItem, 4> kHighlightItems{
     {{"黄", 0x0000FFFF}, {"白", 0x00FFFFFF}, {"緑", 0x00008000}, {"その他", std::nullopt}}};
-constexpr std::array<PrefectureColourItem, 5> kBorderItems{{{"赤", 0x000000FF},
-                                                            {"青", 0x00FF0000},
-                                                            {"黒", 0x00000000},
-                                                            {"その他", std::nullopt},
-                                                            {"なし", std::nullopt}}};
+constexpr std::array<PrefectureColourItem, 5> kBorderItems{
+    {{"赤", 0x000000FF}, {"青", 0x00FF0000}, {"黒", 0x00000000}, {"その他", std::nullopt}, {"なし", std::nullopt}}};
 
 // その他 chosen: the dialog's colour, or nothing when it is cancelled.
 std::optional<Colour> AskColour(Session& s, UserDialogs& dialogs) {
@@ -34,8 +31,10 @@ void ApplyPrefectureSettings(Session& s) {
     if (w.checked[i]) h.selection.push_back(i);
   // その他 keeps the colour its dialog set.
   if (const auto fill = kHighlightItems[w.fill_item].colour) h.fill = *fill;
-  if (w.border_item == kNoBorderItem) h.border = h.fill;  // the outline vanishes into the fill
-  else if (const auto border = kBorderItems[w.border_item].colour) h.border = *border;
+  if (w.border_item == kNoBorderItem)
+    h.border = h.fill;  // the outline vanishes into the fill
+  else if (const auto border = kBorderItems[w.border_item].colour)
+    h.border = *border;
   h.area_only = w.area_only;
   RedrawMap(s);
 }

@@ -18,7 +18,7 @@ struct PrefectureColourItem {
 };
 const std::array<PrefectureColourItem, 4>& HighlightItems();  // 黄 白 緑 その他
 const std::array<PrefectureColourItem, 5>& BorderItems();     // 赤 青 黒 その他 なし
-inline constexpr int kOtherItem = 3;  // その他 in both groups
+inline constexpr int kOtherItem = 3;                          // その他 in both groups
 inline constexpr int kNoBorderItem = 4;
 
 // OK: the checked prefectures in index order, the colours of the groups and

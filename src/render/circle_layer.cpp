@@ -58,8 +58,8 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
     canvas.SetPenMode(PenMode::kCopy);
     canvas.SetPenColour(set.colour);
     canvas.SetFontColour(set.colour);
-    canvas.SetFontSize(std::max(static_cast<int>(kTextPoints * static_cast<long double>(frame.scale)),
-                                kSmallestTextPoints));
+    canvas.SetFontSize(
+        std::max(static_cast<int>(kTextPoints * static_cast<long double>(frame.scale)), kSmallestTextPoints));
     if (set.show_centre) DrawCross(canvas, mapping.ToPixel({set.centre_x, set.centre_y}), set.pen_width);
     canvas.SetPenWidth(set.pen_width);
     canvas.SetPenStyle(PenStyle::kSolid);

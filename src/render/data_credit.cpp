@@ -14,8 +14,12 @@ constexpr PixelPoint kCreditSample{51, 3};
 
 namespace {
 
-int CreditPoints(const PictureSize& size) { return std::max(static_cast<int>(8 * static_cast<long double>(size.scale)), 8); }
-int CreditMargin(const PictureSize& size) { return std::max(static_cast<int>(3 * static_cast<long double>(size.scale)), 3); }
+int CreditPoints(const PictureSize& size) {
+  return std::max(static_cast<int>(8 * static_cast<long double>(size.scale)), 8);
+}
+int CreditMargin(const PictureSize& size) {
+  return std::max(static_cast<int>(3 * static_cast<long double>(size.scale)), 3);
+}
 
 }  // namespace
 

@@ -21,7 +21,9 @@ struct LegendLayout {
   std::vector<bool> hatched;
 };
 
-int Scaled(int base, float scale, int least) { return std::max(static_cast<int>(base * static_cast<long double>(scale)), least); }
+int Scaled(int base, float scale, int least) {
+  return std::max(static_cast<int>(base * static_cast<long double>(scale)), least);
+}
 
 LegendLayout Layout(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame) {
   LegendLayout l;
@@ -77,8 +79,8 @@ long LandUnder(const MapCanvas& canvas, Rect box, const PictureSize& frame, Colo
   return land;
 }
 
-Rect Place(MapCanvas& canvas, const DataMapOverlay& map, const LegendLayout& l, const PictureSize& frame,
-           Colour water, int top) {
+Rect Place(MapCanvas& canvas, const DataMapOverlay& map, const LegendLayout& l, const PictureSize& frame, Colour water,
+           int top) {
   if (map.legend != LegendPlace::kAuto) return BoxAt(map.legend, l, frame, top);
   Rect best = BoxAt(kCorners[0], l, frame, top);
   long least = LandUnder(canvas, best, frame, water);

@@ -4,10 +4,12 @@ namespace kartix {
 
 namespace {
 
-constexpr std::pair<LegendPlace, std::string_view> kPlaceNames[] = {
-    {LegendPlace::kAuto, "auto"},           {LegendPlace::kLowerRight, "lower-right"},
-    {LegendPlace::kLowerLeft, "lower-left"}, {LegendPlace::kUpperRight, "upper-right"},
-    {LegendPlace::kUpperLeft, "upper-left"}, {LegendPlace::kNone, "none"}};
+constexpr std::pair<LegendPlace, std::string_view> kPlaceNames[] = {{LegendPlace::kAuto, "auto"},
+                                                                    {LegendPlace::kLowerRight, "lower-right"},
+                                                                    {LegendPlace::kLowerLeft, "lower-left"},
+                                                                    {LegendPlace::kUpperRight, "upper-right"},
+                                                                    {LegendPlace::kUpperLeft, "upper-left"},
+                                                                    {LegendPlace::kNone, "none"}};
 
 }  // namespace
 

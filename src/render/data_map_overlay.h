@@ -34,7 +34,7 @@ struct DataMapValue {
 
 struct DataMapOverlay {
   bool shown = false;
-  std::string source;  // the file the values came from, for the window
+  std::string source;                    // the file the values came from, for the window
   std::string key_column, value_column;  // as the table's header names them
   std::vector<DataMapValue> values;
   ClassMethod method = ClassMethod::kQuantile;

@@ -89,7 +89,8 @@ void DrawPrefectureFills(MapPainter& painter, const MapStore& store, std::span<c
                          const DisplayOptions& options) {
   Highlighter highlighter(painter, store, border, options.water);
   for (int s = 0; s < static_cast<int>(fills.size()); ++s)
-    if (fills[s].colour != kNoColour) highlighter.Prefecture(s, fills[s].colour, fills[s].hatched, options.small_islands);
+    if (fills[s].colour != kNoColour)
+      highlighter.Prefecture(s, fills[s].colour, fills[s].hatched, options.small_islands);
 }
 
 void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame) {

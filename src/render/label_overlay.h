@@ -22,11 +22,16 @@ struct LabelRecord {
 // The cells of a record by column.
 inline std::string& LabelCell(LabelRecord& r, int column) {
   switch (column) {
-    case 0: return r.mark;
-    case 1: return r.x;
-    case 2: return r.y;
-    case 3: return r.text;
-    default: return r.size;
+    case 0:
+      return r.mark;
+    case 1:
+      return r.x;
+    case 2:
+      return r.y;
+    case 3:
+      return r.text;
+    default:
+      return r.size;
   }
 }
 inline const std::string& LabelCell(const LabelRecord& r, int column) {
@@ -35,8 +40,8 @@ inline const std::string& LabelCell(const LabelRecord& r, int column) {
 inline constexpr int kLabelColumns = 5;
 inline constexpr int kLabelTextColumn = 3;
 // The columns' captions in the label table.
-inline constexpr std::array<const char*, kLabelColumns> kLabelColumnNames = {"マーク", "経度座標", "緯度座標",
-                                                                            "ラベル", "サイズ"};
+inline constexpr std::array<const char*, kLabelColumns> kLabelColumnNames = {"マーク", "経度座標", "緯度座標", "ラベル",
+                                                                             "サイズ"};
 
 // The most labels the table holds: the table window shows them all, a row
 // each, and stays quick to fill at this many.

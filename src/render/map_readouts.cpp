@@ -28,8 +28,8 @@ MapReadouts MeasureView(const ViewWindow& view, const PictureSize& size) {
   r.middle_km = RowDistance(m, {0, h / 2}, {w, h / 2});
   r.bottom_km = RowDistance(m, {0, h}, {w, h});
   const MapPoint top = m.ToMap(0, 0), bottom = m.ToMap(0, h);
-  r.side_km = static_cast<float>(GreatCircleDistance(LatitudeOf(top.y), LongitudeOffsetOf(top.x),
-                                                     LatitudeOf(bottom.y), LongitudeOffsetOf(bottom.x)));
+  r.side_km = static_cast<float>(GreatCircleDistance(LatitudeOf(top.y), LongitudeOffsetOf(top.x), LatitudeOf(bottom.y),
+                                                     LongitudeOffsetOf(bottom.x)));
   return r;
 }
 

@@ -12,8 +12,8 @@ namespace kartix {
 // The integer rows: pixels and map units of the picture's corners and centre.
 struct MapExtent {
   int pixel_width = 0, pixel_height = 0;
-  MapPoint origin;       // map point of pixel (0, H), the bottom left
-  MapPoint centre;       // of pixel (W/2, H/2)
+  MapPoint origin;                          // map point of pixel (0, H), the bottom left
+  MapPoint centre;                          // of pixel (W/2, H/2)
   long long map_height = 0, map_width = 0;  // map units up and across the picture
 };
 

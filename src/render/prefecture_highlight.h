@@ -10,10 +10,10 @@
 namespace kartix {
 
 struct PrefectureHighlight {
-  std::vector<int> selection;   // prefecture indices, ascending
-  Colour fill = 0x0000FFFF;     // yellow
-  Colour border = kBlack;       // outlines, also of the repainted water areas
-  bool area_only = false;       // the chosen prefectures alone, without the rest of the map
+  std::vector<int> selection;  // prefecture indices, ascending
+  Colour fill = 0x0000FFFF;    // yellow
+  Colour border = kBlack;      // outlines, also of the repainted water areas
+  bool area_only = false;      // the chosen prefectures alone, without the rest of the map
 };
 
 }  // namespace kartix

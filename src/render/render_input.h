@@ -17,8 +17,8 @@ namespace kartix {
 
 struct RenderInput {
   const MapStore& store;
-  ViewWindow view;       // the latitude factor as it stands before this redraw
-  PictureSize frame;     // the picture at the top left of the raster
+  ViewWindow view;    // the latitude factor as it stands before this redraw
+  PictureSize frame;  // the picture at the top left of the raster
   DisplayOptions options;
   PixelPoint scale_bar;  // the bar's left end and baseline, drawn with 尺度
   // Only the run's first redraw draws the dotted second pass when no

@@ -2,13 +2,13 @@
 
 #include "engine/geodesy.h"
 #include "render/circle_layer.h"
-#include "render/data_map_layer.h"
 #include "render/data_credit.h"
+#include "render/data_map_layer.h"
 #include "render/graticule.h"
+#include "render/highlight_layer.h"
 #include "render/land_layers.h"
 #include "render/map_painter.h"
 #include "render/paint_layer.h"
-#include "render/highlight_layer.h"
 #include "render/scale_bar.h"
 
 namespace kartix {
@@ -26,8 +26,13 @@ constexpr int kSmallestCreditedPicture = 240;
 class Redraw {
  public:
   Redraw(const RenderInput& input, MapCanvas& canvas, RenderMemory& memory)
-      : in_(input), options_(input.options), canvas_(canvas), memory_(memory), view_(input.view),
-        mapping_(view_, input.frame), painter_(canvas, mapping_, memory.points) {}
+      : in_(input),
+        options_(input.options),
+        canvas_(canvas),
+        memory_(memory),
+        view_(input.view),
+        mapping_(view_, input.frame),
+        painter_(canvas, mapping_, memory.points) {}
 
   RenderResult Run() {
     // Dotted borders need a second pass that draws the coastlines solid
@@ -54,8 +59,7 @@ class Redraw {
     // prefectures' highlights go over it.
     const bool data_map = DataMapStyled();
     if (data_map) DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
-    if (!in_.first_redraw && highlighted)
-      DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
+    if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
     if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
@@ -67,8 +71,7 @@ class Redraw {
       result_.scale_bar_length = DrawScaleBar(canvas_, view_, in_.frame, options_.water, in_.scale_bar);
     if (in_.frame.width >= kSmallestCreditedPicture && options_.data_credit)
       DrawDataCredit(canvas_, in_.frame, options_.water);
-    if (in_.overlays.labels.shown)
-      result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
+    if (in_.overlays.labels.shown) result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
     const CircleOverlay& circles = in_.overlays.circles;
     if (circles.display)
       result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame, memory_.rings);

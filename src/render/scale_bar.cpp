@@ -22,8 +22,7 @@ float PixelsPer100Km(const ViewWindow& view, const PictureSize& size) {
   return static_cast<float>(static_cast<long double>(per_unit) * units);
 }
 
-int DrawScaleBar(MapCanvas& canvas, const ViewWindow& view, const PictureSize& size, Colour water,
-                 PixelPoint bar) {
+int DrawScaleBar(MapCanvas& canvas, const ViewWindow& view, const PictureSize& size, Colour water, PixelPoint bar) {
   const long double s = size.scale;
   const ScaleBarStep step = ScaleBarStepFor(view.width);
   const long double sl = step.of_100_km * PixelsPer100Km(view, size);

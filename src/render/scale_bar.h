@@ -10,9 +10,9 @@ namespace kartix {
 
 // One row of the bar table, chosen by the view width in whole degrees.
 struct ScaleBarStep {
-  int step_km;             // label step and segment length
+  int step_km;  // label step and segment length
   int segments;
-  long double of_100_km;   // segment length as a multiple of 100 km
+  long double of_100_km;  // segment length as a multiple of 100 km
 };
 ScaleBarStep ScaleBarStepFor(int view_width);
 
@@ -22,7 +22,6 @@ float PixelsPer100Km(const ViewWindow& view, const PictureSize& size);
 // Draws the bar with its left end and baseline at `at`, wherever that lies,
 // and returns its length in pixels. Its labels stand on boxes of the colour
 // beneath them, or of the water where that is a black line.
-int DrawScaleBar(MapCanvas& canvas, const ViewWindow& view, const PictureSize& size, Colour water,
-                 PixelPoint at);
+int DrawScaleBar(MapCanvas& canvas, const ViewWindow& view, const PictureSize& size, Colour water, PixelPoint at);
 
 }  // namespace kartix

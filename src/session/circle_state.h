@@ -22,14 +22,14 @@ inline constexpr int kCustomIntervalItem = 5;
 
 struct CircleWindowState {
   std::string status;
-  bool picking = false;           // the next press on the map places a centre
-  bool options_enabled = false;   // after the first centre
-  Colour colour = 0x000000FF;     // red: the next centre's
-  int interval_item = 3;          // 100km
+  bool picking = false;                 // the next press on the map places a centre
+  bool options_enabled = false;         // after the first centre
+  Colour colour = 0x000000FF;           // red: the next centre's
+  int interval_item = 3;                // 100km
   std::string custom_interval = "500";  // 指定半径, as typed
   bool concentric = false, show_centre = true, show_distance = true;
-  bool add_mode = false;          // 距離円追加: new centres join the others, which stay as they are
-  int pen_width = 1;              // 太さ
+  bool add_mode = false;  // 距離円追加: new centres join the others, which stay as they are
+  int pen_width = 1;      // 太さ
   // The centre as placed or as the pointer tracks it.
   std::string longitude_text, latitude_text, x_text, y_text;
   std::string set_text;  // "SET true" or "SET false": never shown

@@ -17,13 +17,18 @@ constexpr std::array<ColourItem, 4> kBorderItems{
     {{"黒", 0x00000000}, {"灰色", 0x00808080}, {"青", 0x00FF0000}, {"その他", std::nullopt}}};
 
 // By ColourGroup and by Option.
-constexpr Colour DisplayOptions::*kColours[] = {&DisplayOptions::water, &DisplayOptions::land,
-                                                &DisplayOptions::coast, &DisplayOptions::border};
-constexpr bool DisplayOptions::*kOptions[] = {
-    &DisplayOptions::borders,           &DisplayOptions::dotted,      &DisplayOptions::lakes,
-    &DisplayOptions::small_islands,     &DisplayOptions::four_islands_only, &DisplayOptions::centre_mark,
-    &DisplayOptions::graticule,         &DisplayOptions::one_degree,  &DisplayOptions::scale_bar,
-    &DisplayOptions::data_credit};
+constexpr Colour DisplayOptions::*kColours[] = {&DisplayOptions::water, &DisplayOptions::land, &DisplayOptions::coast,
+                                                &DisplayOptions::border};
+constexpr bool DisplayOptions::*kOptions[] = {&DisplayOptions::borders,
+                                              &DisplayOptions::dotted,
+                                              &DisplayOptions::lakes,
+                                              &DisplayOptions::small_islands,
+                                              &DisplayOptions::four_islands_only,
+                                              &DisplayOptions::centre_mark,
+                                              &DisplayOptions::graticule,
+                                              &DisplayOptions::one_degree,
+                                              &DisplayOptions::scale_bar,
+                                              &DisplayOptions::data_credit};
 
 }  // namespace
 
@@ -34,10 +39,14 @@ std::string_view ColourGroupCaption(ColourGroup group) {
 
 const std::array<ColourItem, 4>& ColourGroupItems(ColourGroup group) {
   switch (group) {
-    case ColourGroup::kWater: return kWaterItems;
-    case ColourGroup::kLand: return kLandItems;
-    case ColourGroup::kCoast: return kCoastItems;
-    case ColourGroup::kBorder: break;
+    case ColourGroup::kWater:
+      return kWaterItems;
+    case ColourGroup::kLand:
+      return kLandItems;
+    case ColourGroup::kCoast:
+      return kCoastItems;
+    case ColourGroup::kBorder:
+      break;
   }
   return kBorderItems;
 }

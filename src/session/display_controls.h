@@ -25,16 +25,16 @@ const std::array<ColourItem, 4>& ColourGroupItems(ColourGroup group);
 void SelectColourItem(Session& session, ColourGroup group, int item, UserDialogs& dialogs);
 
 enum class Option {
-  kBorders,         // 都府県界--- (enables 点線)
-  kDotted,          // 点線
-  kLakes,           // 湖沼
-  kSmallIslands,    // 小島
-  kFourIslandsOnly, // 四島のみ
-  kCentreMark,      // 中心
-  kGraticule,       // 経緯度線 (enables １度ごと)
-  kOneDegree,       // １度ごと
-  kScaleBar,        // 尺度
-  kDataCredit,      // 出典表示
+  kBorders,          // 都府県界--- (enables 点線)
+  kDotted,           // 点線
+  kLakes,            // 湖沼
+  kSmallIslands,     // 小島
+  kFourIslandsOnly,  // 四島のみ
+  kCentreMark,       // 中心
+  kGraticule,        // 経緯度線 (enables １度ごと)
+  kOneDegree,        // １度ごと
+  kScaleBar,         // 尺度
+  kDataCredit,       // 出典表示
 };
 
 bool OptionValue(const Session& session, Option option);

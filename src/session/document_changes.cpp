@@ -13,9 +13,7 @@ std::string ComparedText(const Session& s) { return DocumentJson(s.doc, 1.0f); }
 
 bool DocumentChanged(const Session& s) { return ComparedText(s) != s.file.saved_text; }
 
-std::string DocumentName(const Session& s) {
-  return s.file.path.empty() ? "無題" : s.file.path.filename().string();
-}
+std::string DocumentName(const Session& s) { return s.file.path.empty() ? "無題" : s.file.path.filename().string(); }
 
 void MarkDocumentSaved(Session& s) { s.file.saved_text = ComparedText(s); }
 

@@ -9,8 +9,8 @@
 namespace kartix {
 
 enum class Constant {
-  kMapSize,      // 地図サイズ
-  kAspect,       // 幅高比
+  kMapSize,  // 地図サイズ
+  kAspect,   // 幅高比
   kCentreLongitude,
   kCentreLatitude,
   kTopDistance,

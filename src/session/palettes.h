@@ -13,7 +13,7 @@ namespace kartix {
 using SwatchColours = std::array<Colour, kSwatchCount>;
 
 inline constexpr SwatchColours kStandardPalette = {0x00C0E474, 0x00FFFF00, 0x0000FF00, 0x00FF6F6F,
-                                                    0x0000FFFF, 0x008080FF, 0x00FF00FF, 0x001828EF};
+                                                   0x0000FFFF, 0x008080FF, 0x00FF00FF, 0x001828EF};
 
 struct Palette {
   std::string_view caption;

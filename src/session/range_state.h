@@ -19,11 +19,11 @@ struct RangeHistoryEntry {
 inline constexpr std::size_t kRangeHistoryCapacity = 1000;
 
 struct RangeSelectionState {
-  bool armed = false;      // 範囲指定 pressed: the next press starts a square
-  bool dragging = false;   // a square is being dragged
-  bool copy_crop = false;  // ｺﾋﾟｰ: the square also goes to the clipboard
-  PixelPoint origin;       // the press point, the square's top left corner
-  int side = 0;            // pixels
+  bool armed = false;                      // 範囲指定 pressed: the next press starts a square
+  bool dragging = false;                   // a square is being dragged
+  bool copy_crop = false;                  // ｺﾋﾟｰ: the square also goes to the clipboard
+  PixelPoint origin;                       // the press point, the square's top left corner
+  int side = 0;                            // pixels
   std::vector<RangeHistoryEntry> history;  // oldest first
 };
 

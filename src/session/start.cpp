@@ -2,8 +2,8 @@
 
 #include "engine/map_loader.h"
 #include "session/document_changes.h"
-#include "session/redraw.h"
 #include "session/map_size.h"
+#include "session/redraw.h"
 
 namespace kartix {
 
@@ -58,12 +58,14 @@ bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboar
   if (session.controls.clipboard_holds_map) {
     switch (dialogs.Ask("終了する前に，クリップボードに保存した地図画像を削除しますか？", "クリップボード ",
                         Buttons::kYesNoCancel, Icon::kQuestion)) {
-      case Answer::kCancel: return false;
+      case Answer::kCancel:
+        return false;
       case Answer::kYes:
         clipboard.Clear();
         session.controls.clipboard_holds_map = false;
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return dialogs.Ask("　　　　終了してもよろしいですか?    　　　　　　     ", "プログラムの終了", Buttons::kYesNo,

@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "session/session.h"
 #include "ports/ports.h"
+#include "session/session.h"
 
 namespace kartix {
 
 // What became of a start.
 struct StartResult {
-  std::string fatal;    // the run cannot go on: no memory for the map, or map data that cannot be read
-  std::string damaged;  // map data cut short: told once, the complete records are drawn
+  std::string fatal;       // the run cannot go on: no memory for the map, or map data that cannot be read
+  std::string damaged;     // map data cut short: told once, the complete records are drawn
   bool no_memory = false;  // the map's raster did not fit: a smaller magnification may
   bool Started() const { return fatal.empty(); }
 };

@@ -21,8 +21,8 @@ std::string NarrowFullWidth(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     if (i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xEF && IsTrailByte(s[i + 1]) &&
         IsTrailByte(s[i + 2])) {
-      const int code = 0xF000 | (static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6 |
-                       (static_cast<unsigned char>(s[i + 2]) & 0x3F);
+      const int code =
+          0xF000 | (static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6 | (static_cast<unsigned char>(s[i + 2]) & 0x3F);
       if (code >= 0xFF01 && code <= 0xFF5E) {
         out += static_cast<char>(code - kFullWidthOffset);
         i += 3;
@@ -41,14 +41,20 @@ std::string NarrowFullWidth(std::string_view s) {
 
 std::string_view TrimBlanks(std::string_view s) {
   for (;;) {
-    if (!s.empty() && IsAsciiBlank(s.front())) s.remove_prefix(1);
-    else if (s.starts_with(kIdeographicSpace)) s.remove_prefix(kIdeographicSpace.size());
-    else break;
+    if (!s.empty() && IsAsciiBlank(s.front()))
+      s.remove_prefix(1);
+    else if (s.starts_with(kIdeographicSpace))
+      s.remove_prefix(kIdeographicSpace.size());
+    else
+      break;
   }
   for (;;) {
-    if (!s.empty() && IsAsciiBlank(s.back())) s.remove_suffix(1);
-    else if (s.ends_with(kIdeographicSpace)) s.remove_suffix(kIdeographicSpace.size());
-    else break;
+    if (!s.empty() && IsAsciiBlank(s.back()))
+      s.remove_suffix(1);
+    else if (s.ends_with(kIdeographicSpace))
+      s.remove_suffix(kIdeographicSpace.size());
+    else
+      break;
   }
   return s;
 }

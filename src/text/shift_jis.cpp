@@ -69,15 +69,24 @@ bool IsUtf8(std::string_view s) {
     // and code points beyond U+10FFFF (F4 90..).
     std::size_t more;
     unsigned char low = 0x80, high = 0xBF;
-    if (c < 0x80) more = 0;
-    else if (c >= 0xC2 && c <= 0xDF) more = 1;
-    else if (c == 0xE0) more = 2, low = 0xA0;
-    else if (c == 0xED) more = 2, high = 0x9F;
-    else if (c >= 0xE1 && c <= 0xEF) more = 2;
-    else if (c == 0xF0) more = 3, low = 0x90;
-    else if (c == 0xF4) more = 3, high = 0x8F;
-    else if (c >= 0xF1 && c <= 0xF3) more = 3;
-    else return false;
+    if (c < 0x80)
+      more = 0;
+    else if (c >= 0xC2 && c <= 0xDF)
+      more = 1;
+    else if (c == 0xE0)
+      more = 2, low = 0xA0;
+    else if (c == 0xED)
+      more = 2, high = 0x9F;
+    else if (c >= 0xE1 && c <= 0xEF)
+      more = 2;
+    else if (c == 0xF0)
+      more = 3, low = 0x90;
+    else if (c == 0xF4)
+      more = 3, high = 0x8F;
+    else if (c >= 0xF1 && c <= 0xF3)
+      more = 3;
+    else
+      return false;
     if (s.size() - i <= more) return false;
     for (std::size_t k = 1; k <= more; ++k) {
       const unsigned char b = static_cast<unsigned char>(s[i + k]);

@@ -15,8 +15,10 @@ std::vector<std::string> SplitFields(std::string_view line) {
     if (c == '\0') break;
     const bool blank = c == ' ' || c == '\t' || c == '\n';
     if (inside) {
-      if (blank || c == ',') emit();
-      else field += c;
+      if (blank || c == ',')
+        emit();
+      else
+        field += c;
     } else if (c == ',') {
       emit();
     } else if (!blank) {

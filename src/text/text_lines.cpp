@@ -17,14 +17,21 @@ namespace {
 std::string ReadCause(int errno_value) {
   switch (errno_value) {
     case ENOENT:
-    case ENOTDIR: return "ファイルがありません";
+    case ENOTDIR:
+      return "ファイルがありません";
     case EACCES:
-    case EPERM: return "読み取りの権限がありません";
-    case EISDIR: return "ふつうのファイルではありません";
-    case ELOOP: return "リンクが循環しています";
-    case ENAMETOOLONG: return "ファイル名が長すぎます";
-    case EIO: return "読み込みの途中で入出力エラーが起きました";
-    default: return std::strerror(errno_value);
+    case EPERM:
+      return "読み取りの権限がありません";
+    case EISDIR:
+      return "ふつうのファイルではありません";
+    case ELOOP:
+      return "リンクが循環しています";
+    case ENAMETOOLONG:
+      return "ファイル名が長すぎます";
+    case EIO:
+      return "読み込みの途中で入出力エラーが起きました";
+    default:
+      return std::strerror(errno_value);
   }
 }
 

@@ -15,16 +15,16 @@
 #include <QtTest>
 
 #include "app/about_box.h"
-#include "app/program_identity.h"
 #include "app/circle_window.h"
 #include "app/data_map_window.h"
 #include "app/label_window.h"
-#include "app/paint_window.h"
-#include "app/picture_button.h"
-#include "app/prefecture_window.h"
 #include "app/main_window.h"
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
+#include "app/paint_window.h"
+#include "app/picture_button.h"
+#include "app/prefecture_window.h"
+#include "app/program_identity.h"
 #include "app/progress_window.h"
 #include "app/start_dialog.h"
 #include "app/usage_window.h"
@@ -43,7 +43,8 @@ namespace {
 struct Program : ScriptedPorts {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start, &usage, &message, &about, &progress_window, &constants, &prefectures, &paint, &labels, &circles, &dataMap};
+    windows = {&start,       &usage, &message, &about,   &progress_window, &constants,
+               &prefectures, &paint, &labels,  &circles, &dataMap};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder) == MainWindow::Start::kShown;
   }
@@ -524,8 +525,9 @@ class WindowsTest : public QObject {
       file.write(bytes);
       return folder.filePath(name).toStdString();
     };
-    p.dialogs.files = {write("人口.csv", "都道府県,人口,面積\n北海道,5224614,83424\n東京都,14047594,2194\n"
-                                          "大阪,8837685,1905\n沖縄県,-,2282\n")};
+    p.dialogs.files = {write("人口.csv",
+                             "都道府県,人口,面積\n北海道,5224614,83424\n東京都,14047594,2194\n"
+                             "大阪,8837685,1905\n沖縄県,-,2282\n")};
     dw.openButton->click();
     QCOMPARE(dw.areaList->count(), 4);
     QCOMPARE(dw.areaList->item(2)->text(), QString("大阪 → 大阪府　8,837,685"));
@@ -721,7 +723,8 @@ class WindowsTest : public QObject {
       dialog->selectFile("noext");
       QMetaObject::invokeMethod(dialog, "accept");
     });
-    const auto chosen = dialogs.ChooseOpenFile("ペイントファイル (*.pnt)|*.pnt|全て (*.*)|*.*", folder.path().toStdString());
+    const auto chosen =
+        dialogs.ChooseOpenFile("ペイントファイル (*.pnt)|*.pnt|全て (*.*)|*.*", folder.path().toStdString());
     QCOMPARE(captions, QStringList({"ペイントファイル (*.pnt)", "全て (*.*)"}));
     QVERIFY(chosen && QString::fromStdString(*chosen).endsWith("/noext"));
   }

@@ -9,20 +9,20 @@
 #include <sstream>
 #include <vector>
 
+#include "decode_png.h"
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
+#include "output/map_output.h"
 #include "overlays/circles.h"
-#include "session/label_display.h"
 #include "overlays/labels.h"
 #include "painting/painting.h"
 #include "painting/prefecture_settings.h"
-#include "session/start.h"
-#include "decode_png.h"
-#include "session/display_controls.h"
-#include "output/map_output.h"
-#include "session/map_size.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
+#include "session/display_controls.h"
+#include "session/label_display.h"
+#include "session/map_size.h"
+#include "session/start.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(KartixRenderTest, AStartFromADeletedFolderIsTold) {
   const fs::path gone = dir_ / "gone";
   fs::create_directory(gone);
   const RunResult r = RunShell("cd " + gone.string() + " && rmdir " + gone.string() + " && " + KARTIX_RENDER +
-                          " --data " + KARTIX_DATA + " --readouts");
+                               " --data " + KARTIX_DATA + " --readouts");
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("作業フォルダがありません"), std::string::npos) << r.out;
 }
@@ -146,8 +146,8 @@ TEST_F(KartixRenderTest, SavesTheSamePixelsAsTheProgram) {
   kartix::SetOption(state, kartix::Option::kCentreMark, true);
   kartix::SetMapSize(state, 1, progress);  // 1200, the seventh redraw
   ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, progress), "");
-  const RunResult r = Render("--size 1200 --borders --graticule --scale-bar --centre --redraws 7 -o " +
-                             (dir_ / "cli.png").string());
+  const RunResult r =
+      Render("--size 1200 --borders --graticule --scale-bar --centre --redraws 7 -o " + (dir_ / "cli.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
   int w = 0, h = 0;
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
@@ -256,9 +256,9 @@ TEST_F(KartixRenderTest, CirclesAsTheWindowDoes) {
   const kartix::MapPoint centre = kartix::PixelMapping(state.doc.view, state.doc.size).ToMap(400, 320);
   kartix::PointerPress(state, ports.ports, 400, 320);  // the third redraw
   ASSERT_EQ(kartix::WriteMapImage(state, dir_ / "window.png", kartix::ImageFormat::kPng, ports.progress), "");
-  const RunResult r = Render("--redraws 3 --concentric --circle-width 2 --circle-interval 50 --circle " +
-                             std::to_string(centre.x) + "," + std::to_string(centre.y) + " -o " +
-                             (dir_ / "cli.png").string());
+  const RunResult r =
+      Render("--redraws 3 --concentric --circle-width 2 --circle-interval 50 --circle " + std::to_string(centre.x) +
+             "," + std::to_string(centre.y) + " -o " + (dir_ / "cli.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
   int w = 0, h = 0;
   const auto window = DecodePngRgb(dir_ / "window.png", w, h), cli = DecodePngRgb(dir_ / "cli.png", w, h);
@@ -290,8 +290,10 @@ TEST_F(KartixRenderTest, SelectsARangeAsTheWindowDoes) {
 // options drew; options given with --map change it; a bad document is told.
 TEST_F(KartixRenderTest, DocumentsDrawAsTheyWereSaved) {
   std::ofstream(dir_ / "a.pnt") << "3955000,5319366,0x0000ff00\r\n2850000,4500000,0x0000ffff\r\n";
-  const std::string overlays = "--borders --size 1200 --prefectures 長崎県,高知県 --circle 3955000,5319366 --concentric "
-                               "--paint " + (dir_ / "a.pnt").string();
+  const std::string overlays =
+      "--borders --size 1200 --prefectures 長崎県,高知県 --circle 3955000,5319366 --concentric "
+      "--paint " +
+      (dir_ / "a.pnt").string();
   RunResult r = Render(overlays + " --redraws 3 --save-map " + (dir_ / "a.kartix").string() + " -o " +
                        (dir_ / "options.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
@@ -302,7 +304,8 @@ TEST_F(KartixRenderTest, DocumentsDrawAsTheyWereSaved) {
   ASSERT_EQ(options.size(), 1200u * 1200 * 3);
   EXPECT_TRUE(options == document);
   // Changed by the options given with it, as if they had been given first.
-  r = Render("--map " + (dir_ / "a.kartix").string() + " --graticule --water 0xFF0000 -o " + (dir_ / "changed.png").string());
+  r = Render("--map " + (dir_ / "a.kartix").string() + " --graticule --water 0xFF0000 -o " +
+             (dir_ / "changed.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
   r = Render(overlays + " --graticule --water 0xFF0000 --redraws 3 -o " + (dir_ / "given.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
@@ -328,13 +331,16 @@ TEST_F(KartixRenderTest, DataMapsFromATableOrNotAtAll) {
   Write("bad.csv", "都道府県,人口\n東京,12\n大阪府,abc\n東京都,5\nどこか,3\n");
   RunResult r = Render("--choropleth " + (dir_ / "bad.csv").string() + " -o " + (dir_ / "bad.png").string());
   EXPECT_EQ(r.status, 1) << r.out;
-  for (const char* line : {"3 行目: 'abc' は数値ではありません", "4 行目: '東京都' は 2 行目と同じ地域です", "5 行目: 'どこか'"})
+  for (const char* line :
+       {"3 行目: 'abc' は数値ではありません", "4 行目: '東京都' は 2 行目と同じ地域です", "5 行目: 'どこか'"})
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
   // CP932 as Excel writes it, the value chosen by its header.
   Write("good.csv", "\x8c\xa7,x,\x90\x94\n13,1,100\n27,2,80\n1,3,20\n47,4,-\n");  // 県,x,数
-  r = Render("--choropleth " + (dir_ / "good.csv").string() + " --value 数 --classes 2 --palette Reds --legend-counts "
-             "--redraws 3 --save-map " + (dir_ / "d.kartix").string() + " -o " + (dir_ / "good.png").string());
+  r = Render("--choropleth " + (dir_ / "good.csv").string() +
+             " --value 数 --classes 2 --palette Reds --legend-counts "
+             "--redraws 3 --save-map " +
+             (dir_ / "d.kartix").string() + " -o " + (dir_ / "good.png").string());
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(Bytes(dir_ / "d.kartix").find("\"value_column\": \"数\""), std::string::npos);
   fs::remove(dir_ / "good.csv");
@@ -353,7 +359,7 @@ TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
 #endif
   const fs::path out = dir_ / "big.png";
   const RunResult r = RunShell("ulimit -v 40000; " + std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA +
-                          " --max-magnification 5 --size 3000 -o " + out.string());
+                               " --max-magnification 5 --size 3000 -o " + out.string());
   EXPECT_EQ(r.status, 1) << r.out;
   EXPECT_NE(r.out.find("メモリが足りません"), std::string::npos) << r.out;
   EXPECT_FALSE(fs::exists(out));

@@ -25,11 +25,39 @@ TEST(RenderOptions, DefaultsAreTheStartUpPicture) {
 }
 
 TEST(RenderOptions, EveryOptionSetsItsField) {
-  const auto o = Parse({"-o", "out/Map.JPEG", "--data", "d", "--max-magnification", "5", "--size", "3000",
-                        "--range", "3000000,4900000,500000", "--redraws", "7", "--water", "0x123456", "--land",
-                        "abcdef", "--coast", "0xFF", "--border", "0", "--borders", "--dotted", "--no-lakes",
-                        "--no-small-islands", "--four-islands", "--centre", "--graticule", "--one-degree",
-                        "--scale-bar", "--scale-bar-at", "-5,700", "--no-notice", "--readouts"});
+  const auto o = Parse({"-o",
+                        "out/Map.JPEG",
+                        "--data",
+                        "d",
+                        "--max-magnification",
+                        "5",
+                        "--size",
+                        "3000",
+                        "--range",
+                        "3000000,4900000,500000",
+                        "--redraws",
+                        "7",
+                        "--water",
+                        "0x123456",
+                        "--land",
+                        "abcdef",
+                        "--coast",
+                        "0xFF",
+                        "--border",
+                        "0",
+                        "--borders",
+                        "--dotted",
+                        "--no-lakes",
+                        "--no-small-islands",
+                        "--four-islands",
+                        "--centre",
+                        "--graticule",
+                        "--one-degree",
+                        "--scale-bar",
+                        "--scale-bar-at",
+                        "-5,700",
+                        "--no-notice",
+                        "--readouts"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->format, ImageFormat::kJpeg);
   EXPECT_EQ(*o->data_folder, "d");
@@ -51,7 +79,8 @@ TEST(RenderOptions, EveryOptionSetsItsField) {
   EXPECT_TRUE(Parse({"--scale-bar-at", "1,2", "--readouts"})->document.options.scale_bar);  // a place draws the bar
   EXPECT_EQ(Parse({"--circle", "1,2", "--circle", "3,4", "--readouts"})->document.overlays.circles.sets.size(), 2u);
   EXPECT_EQ(*Parse({"--paint", "./-o", "--readouts"})->paint_file, "./-o");  // a file whose name starts with -
-  EXPECT_EQ(Parse({"--prefectures", "長崎県,0,46", "--readouts"})->document.overlays.highlights.selection, (std::vector<int>{0, 42, 46}));
+  EXPECT_EQ(Parse({"--prefectures", "長崎県,0,46", "--readouts"})->document.overlays.highlights.selection,
+            (std::vector<int>{0, 42, 46}));
 }
 
 // Every refused command line, with what its message names. kartix-render

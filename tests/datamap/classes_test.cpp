@@ -26,43 +26,44 @@ void ExpectClasses(ClassMethod method, const std::vector<Case>& cases) {
 }
 
 TEST(Classes, Quantiles) {
-  ExpectClasses(ClassMethod::kQuantile, {
-      // h = 9·k/5: 1.8, 3.6, 5.4, 7.2 between the order statistics.
-      {"ten values", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, {2.8, 4.6, 6.4, 8.2}, {2, 2, 2, 2, 2}},
-      {"unsorted", {5, 1, 4, 2, 3}, 2, {3}, {3, 2}},
-      {"negative", {-10, -5, 0, 5, 10}, 4, {-5, 0, 5}, {2, 1, 1, 1}},
-      // Tied quantiles 1, 1, 1, 1.8: one break keeps the classes apart.
-      {"ties", {1, 1, 1, 1, 5}, 5, {1}, {4, 1}},
-      // 2.5, 5, 7.5: nothing lies between 2.5 and 7.5.
-      {"few values", {0, 10}, 4, {2.5}, {1, 1}},
-      {"one value", {7}, 5, {}, {1}},
-      {"all equal", {3, 3, 3}, 3, {}, {3}},
-      // The median is the top value itself, so nothing lies above it.
-      {"ties at the top", {0, 10, 10, 10, 10, 10}, 2, {}, {6}},
-  });
+  ExpectClasses(ClassMethod::kQuantile,
+                {
+                    // h = 9·k/5: 1.8, 3.6, 5.4, 7.2 between the order statistics.
+                    {"ten values", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, {2.8, 4.6, 6.4, 8.2}, {2, 2, 2, 2, 2}},
+                    {"unsorted", {5, 1, 4, 2, 3}, 2, {3}, {3, 2}},
+                    {"negative", {-10, -5, 0, 5, 10}, 4, {-5, 0, 5}, {2, 1, 1, 1}},
+                    // Tied quantiles 1, 1, 1, 1.8: one break keeps the classes apart.
+                    {"ties", {1, 1, 1, 1, 5}, 5, {1}, {4, 1}},
+                    // 2.5, 5, 7.5: nothing lies between 2.5 and 7.5.
+                    {"few values", {0, 10}, 4, {2.5}, {1, 1}},
+                    {"one value", {7}, 5, {}, {1}},
+                    {"all equal", {3, 3, 3}, 3, {}, {3}},
+                    // The median is the top value itself, so nothing lies above it.
+                    {"ties at the top", {0, 10, 10, 10, 10, 10}, 2, {}, {6}},
+                });
 }
 
 TEST(Classes, EqualIntervals) {
   ExpectClasses(ClassMethod::kEqual, {
-      {"a gap stays a class", {0, 10}, 5, {2, 4, 6, 8}, {1, 0, 0, 0, 1}},
-      // 5 is the first class's largest value: b(i−1) < v ≤ b(i).
-      {"on a break", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {5}, {6, 5}},
-      {"negative", {-10, -2, 3, 10}, 4, {-5, 0, 5}, {1, 1, 1, 1}},
-      {"one value", {7}, 5, {}, {1}},
-      {"all equal", {3, 3, 3}, 5, {}, {3}},
-      {"beyond double's range", {-1.5e308, 1.5e308}, 2, {0}, {1, 1}},
-  });
+                                         {"a gap stays a class", {0, 10}, 5, {2, 4, 6, 8}, {1, 0, 0, 0, 1}},
+                                         // 5 is the first class's largest value: b(i−1) < v ≤ b(i).
+                                         {"on a break", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, {5}, {6, 5}},
+                                         {"negative", {-10, -2, 3, 10}, 4, {-5, 0, 5}, {1, 1, 1, 1}},
+                                         {"one value", {7}, 5, {}, {1}},
+                                         {"all equal", {3, 3, 3}, 5, {}, {3}},
+                                         {"beyond double's range", {-1.5e308, 1.5e308}, 2, {0}, {1, 1}},
+                                     });
 }
 
 TEST(Classes, NaturalBreaks) {
   ExpectClasses(ClassMethod::kJenks, {
-      {"three groups", {1, 2, 3, 10, 11, 12, 20, 21, 22}, 3, {3, 12}, {3, 3, 3}},
-      {"negative", {-5, -4, -3, 10, 11}, 2, {-3}, {3, 2}},
-      // Three distinct values: three classes, however many were asked for.
-      {"fewer distinct values", {1, 1, 1, 2, 2, 9}, 4, {1, 2}, {3, 2, 1}},
-      {"one value", {4}, 5, {}, {1}},
-      {"all equal", {2, 2, 2, 2}, 3, {}, {4}},
-  });
+                                         {"three groups", {1, 2, 3, 10, 11, 12, 20, 21, 22}, 3, {3, 12}, {3, 3, 3}},
+                                         {"negative", {-5, -4, -3, 10, 11}, 2, {-3}, {3, 2}},
+                                         // Three distinct values: three classes, however many were asked for.
+                                         {"fewer distinct values", {1, 1, 1, 2, 2, 9}, 4, {1, 2}, {3, 2, 1}},
+                                         {"one value", {4}, 5, {}, {1}},
+                                         {"all equal", {2, 2, 2, 2}, 3, {}, {4}},
+                                     });
 }
 
 TEST(Classes, ManualBreaksAsGiven) {
@@ -90,9 +91,15 @@ TEST(Classes, Refusals) {
       {{}, ClassMethod::kEqual, 5, {}, "数値がありません"},
       {{1, NAN}, ClassMethod::kEqual, 5, {}, "数でない値があります"},
       {{1, 2}, ClassMethod::kManual, 4, {1, 2}, "4 階級の区切りは 3 個です（2 個あります）"},
-      {{1, 2}, ClassMethod::kManual, 3, {2, 1.5},
+      {{1, 2},
+       ClassMethod::kManual,
+       3,
+       {2, 1.5},
        "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 1.5 が 1 番目の 2 より大きくありません）"},
-      {{1, 2}, ClassMethod::kManual, 3, {2, 2},
+      {{1, 2},
+       ClassMethod::kManual,
+       3,
+       {2, 2},
        "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 2 が 1 番目の 2 より大きくありません）"},
       {{1, 2}, ClassMethod::kManual, 3, {1, INFINITY}, "区切りが数ではありません"},
   };

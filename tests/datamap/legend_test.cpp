@@ -59,8 +59,8 @@ TEST(Legend, RowsOfClasses) {
 
   c.breaks = {-2.75, -2.6};
   c.counts = {1, 1, 1};
-  EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≦ \u22122.8 (1)", "\u22122.8 – \u22122.6 (1)",
-                                                            "> \u22122.6 (1)"}));
+  EXPECT_EQ(Texts(LegendRows(c)),
+            (std::vector<std::string>{"≦ \u22122.8 (1)", "\u22122.8 – \u22122.6 (1)", "> \u22122.6 (1)"}));
   c.breaks = {12345.678};
   c.counts = {3, 5};
   EXPECT_EQ(Texts(LegendRows(c)), (std::vector<std::string>{"≦ 12,346 (3)", "> 12,346 (5)"}));

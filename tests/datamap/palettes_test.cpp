@@ -58,12 +58,17 @@ TEST(Palettes, ColourBlindSuitabilityAsPublished) {
     int classes;
     Suitability blind;
   } cases[] = {
-      {"Blues", 9, Suitability::kYes},     {"RdBu", 11, Suitability::kYes},
-      {"Spectral", 3, Suitability::kMaybe}, {"Spectral", 6, Suitability::kNo},
+      {"Blues", 9, Suitability::kYes},
+      {"RdBu", 11, Suitability::kYes},
+      {"Spectral", 3, Suitability::kMaybe},
+      {"Spectral", 6, Suitability::kNo},
       {"Spectral", 2, Suitability::kMaybe},  // as its 3 classes
-      {"Set2", 3, Suitability::kYes},      {"Set2", 4, Suitability::kMaybe},  {"Set2", 7, Suitability::kNo},
-      {"Paired", 4, Suitability::kYes},    {"Paired", 5, Suitability::kMaybe},
-      {"Paired", 12, Suitability::kNo},    // not rated: the published list stops at 11
+      {"Set2", 3, Suitability::kYes},
+      {"Set2", 4, Suitability::kMaybe},
+      {"Set2", 7, Suitability::kNo},
+      {"Paired", 4, Suitability::kYes},
+      {"Paired", 5, Suitability::kMaybe},
+      {"Paired", 12, Suitability::kNo},  // not rated: the published list stops at 11
       {"RdGy", 5, Suitability::kMaybe},
   };
   for (const auto& c : cases)

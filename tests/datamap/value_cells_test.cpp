@@ -19,7 +19,7 @@ TEST(ValueCells, NumbersNoDataAndTheRest) {
       {"1,234.5", Kind::kNumber, 1234.5},
       {"-12.25", Kind::kNumber, -12.25},
       {"+7", Kind::kNumber, 7},
-      {"\u22123.5", Kind::kNumber, -3.5},  // − MINUS SIGN
+      {"\u22123.5", Kind::kNumber, -3.5},            // − MINUS SIGN
       {"－１，２３４．５", Kind::kNumber, -1234.5},  // full-width
       {"＋８", Kind::kNumber, 8},
       {"  42\u3000", Kind::kNumber, 42},
@@ -36,7 +36,7 @@ TEST(ValueCells, NumbersNoDataAndTheRest) {
       {"NA", Kind::kNoData, 0},
       {"…", Kind::kNoData, 0},
       {"12,3a", Kind::kNotNumber, 0},
-      {"1,23", Kind::kNotNumber, 0},     // thousands come in threes
+      {"1,23", Kind::kNotNumber, 0},  // thousands come in threes
       {"12,3456", Kind::kNotNumber, 0},
       {"1234,567", Kind::kNotNumber, 0},
       {",123", Kind::kNotNumber, 0},

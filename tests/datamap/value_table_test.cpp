@@ -71,17 +71,19 @@ TEST(ValueTable, EveryFaultIsToldWithItsLine) {
   const ValueTableResult r = ReadValueTable(csv, Options());
   EXPECT_FALSE(r.table);
   EXPECT_EQ(r.failure, "");
-  EXPECT_EQ(r.row_faults,
-            (std::vector<std::string>{
-                "3 行目: 'Tokio' に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
-                "5 行目: 地域の欄が空です（'地域' の列に都道府県か市区町村を書いてください）",
-                "6 行目: '東京' は 2 行目と同じ地域です",
-                "7 行目: '12,3a' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
-                "8 行目: '府中市' は 東京都府中市・広島県府中市 のどれか決まりません（都道府県名から書いてください）",
-                "9 行目: '東京都府中市' は市区町村です（ほかの行から都道府県の表として読んでいます）",
-                "10 行目: '奈良 県' に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
-                "12 行目: 'x' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
-            }));
+  EXPECT_EQ(
+      r.row_faults,
+      (std::vector<std::string>{
+          "3 行目: 'Tokio' に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
+          "5 行目: 地域の欄が空です（'地域' の列に都道府県か市区町村を書いてください）",
+          "6 行目: '東京' は 2 行目と同じ地域です",
+          "7 行目: '12,3a' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
+          "8 行目: '府中市' は 東京都府中市・広島県府中市 のどれか決まりません（都道府県名から書いてください）",
+          "9 行目: '東京都府中市' は市区町村です（ほかの行から都道府県の表として読んでいます）",
+          "10 行目: '奈良 県' "
+          "に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
+          "12 行目: 'x' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
+      }));
 }
 
 TEST(ValueTable, AMunicipalTableInShiftJisWithWardsMergedOrNot) {
@@ -115,12 +117,13 @@ TEST(ValueTable, AMunicipalTableInShiftJisWithWardsMergedOrNot) {
 TEST(ValueTable, TheLevelOfMostKeysDecides) {
   // A statistics table that kept the prefecture's total above its municipalities.
   ValueTableResult r = ReadValueTable("地域,値\n13000,100\n13101,1\n13102,2\n13206,3\n", Options());
-  EXPECT_EQ(r.row_faults, (std::vector<std::string>{
-                              "2 行目: '13000' は都道府県です（ほかの行から市区町村の表として読んでいます）"}));
+  EXPECT_EQ(r.row_faults,
+            (std::vector<std::string>{"2 行目: '13000' は都道府県です（ほかの行から市区町村の表として読んでいます）"}));
   // As many of each: the first key's level.
   r = ReadValueTable("地域,値\n東京都府中市,1\n大阪府,2\n", Options());
-  EXPECT_EQ(r.row_faults, (std::vector<std::string>{
-                              "3 行目: '大阪府' は都道府県です（ほかの行から市区町村の表として読んでいます）"}));
+  EXPECT_EQ(
+      r.row_faults,
+      (std::vector<std::string>{"3 行目: '大阪府' は都道府県です（ほかの行から市区町村の表として読んでいます）"}));
 }
 
 TEST(ValueTable, FailuresOfTheWhole) {

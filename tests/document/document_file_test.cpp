@@ -64,8 +64,13 @@ std::vector<DocumentCase> Cases() {
     CircleOverlay& c = r.overlays.circles;
     c.active = true;
     c.sets = {{.centre_x = 3955000, .centre_y = 5319366, .interval_km = 200, .concentric = true},
-              {.centre_x = 3000000, .centre_y = 5000000, .interval_km = 100, .pen_width = 3, .colour = 0x00FF0000,
-               .show_distance = false, .show_centre = false}};
+              {.centre_x = 3000000,
+               .centre_y = 5000000,
+               .interval_km = 100,
+               .pen_width = 3,
+               .colour = 0x00FF0000,
+               .show_distance = false,
+               .show_centre = false}};
     cases.push_back({"labels_and_circles", r, {}});
   }
   {
@@ -157,13 +162,16 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
   const struct {
     std::string text, message;
   } cases[] = {
-      {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}", "4 行 1 列: JSON として読めません（JSON の書き方になっていません）"},
+      {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}",
+       "4 行 1 列: JSON として読めません（JSON の書き方になっていません）"},
       {"", "1 行 1 列: JSON として読めません（途中で終わっています）"},
-      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3", "JSON として読めません（"},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3",
+       "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
       {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は1 以上の整数にしてください"},
       {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
-      {document("  \"size\": {\"side\": 700, \"reduction\": 1}"), "4 行 20 列: \"size.side\" の 700 は縮小 1/1 の地図サイズではありません"},
+      {document("  \"size\": {\"side\": 700, \"reduction\": 1}"),
+       "4 行 20 列: \"size.side\" の 700 は縮小 1/1 の地図サイズではありません"},
       {document("  \"size\": {\"side\": 600, \"reduction\": 3}"), "\"size.reduction\" は1，2 か 5にしてください"},
       {document("  \"colours\": {\"water\": \"#12345G\"}"), "4 行 24 列: \"colours.water\" は\"#RRGGBB\" の形の色"},
       {document("  \"colours\": {\"land\": \"white\"}"), "\"colours.land\" は\"#RRGGBB\""},
@@ -175,19 +183,25 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
       {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
       {document("  \"labels\": {\"rows\": [{\"text\": 5}]}"), "\"labels.rows[0].text\" は\" \" で囲んだ文字列"},
-      {document("  \"circles\": {\"sets\": [{\"pen_width\": 6}]}"), "\"circles.sets[0].pen_width\" は1 から 5 までの整数"},
+      {document("  \"circles\": {\"sets\": [{\"pen_width\": 6}]}"),
+       "\"circles.sets[0].pen_width\" は1 から 5 までの整数"},
       {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は1 から"},
       {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" はtrue か false"},
       {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
-      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}", "JSON として読めません（UTF-8 でない文字があります）"},
-      {document("  \"data_map\": {\"method\": \"natural\"}"), "\"data_map.method\" は\"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}",
+       "JSON として読めません（UTF-8 でない文字があります）"},
+      {document("  \"data_map\": {\"method\": \"natural\"}"),
+       "\"data_map.method\" は\"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
       {document("  \"data_map\": {\"classes\": 10}"), "\"data_map.classes\" は2 から 9 までの整数"},
       {document("  \"data_map\": {\"palette\": \"Rainbow\"}"), "\"data_map.palette\" は配色の名前"},
       {document("  \"data_map\": {\"legend\": \"middle\"}"), "\"data_map.legend\" は\"auto\""},
       {document("  \"data_map\": {\"breaks\": [1, \"2\"]}"), "\"data_map.breaks[1]\" は数にしてください"},
-      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\", \"value\": \"1\"}]}"), "\"data_map.values[0].value\" は数"},
-      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"江戸\"}]}"), "\"data_map.values[0].prefecture\" は都道府県名"},
-      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\"}, {\"prefecture\": \"東京都\"}]}"), "東京都 の値が 2 度あります"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\", \"value\": \"1\"}]}"),
+       "\"data_map.values[0].value\" は数"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"江戸\"}]}"),
+       "\"data_map.values[0].prefecture\" は都道府県名"},
+      {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\"}, {\"prefecture\": \"東京都\"}]}"),
+       "東京都 の値が 2 度あります"},
   };
   for (const auto& c : cases) {
     const auto path = Write("bad.kartix", c.text);

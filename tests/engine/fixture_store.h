@@ -37,11 +37,16 @@ inline void AddLine(PolygonTable& t, std::vector<std::pair<int, int>> pixels) {
 inline MapStore FixtureStore() {
   MapStore s;
   for (int i = 0; i < 43; ++i) {
-    if (i == 0) AddSquare(s.islands, 100, 100, 500, 500);
-    else if (i == 5) AddSquare(s.islands, 520, 100, 560, 140);
-    else if (i == 13) AddSquare(s.islands, 120, 420, 160, 460);
-    else if (i == 19) AddSquare(s.islands, 200, 420, 240, 460);
-    else AddSquare(s.islands, 590, 590, 595, 595);  // tiny, out of the way
+    if (i == 0)
+      AddSquare(s.islands, 100, 100, 500, 500);
+    else if (i == 5)
+      AddSquare(s.islands, 520, 100, 560, 140);
+    else if (i == 13)
+      AddSquare(s.islands, 120, 420, 160, 460);
+    else if (i == 19)
+      AddSquare(s.islands, 200, 420, 240, 460);
+    else
+      AddSquare(s.islands, 590, 590, 595, 595);  // tiny, out of the way
   }
   AddSquare(s.lakes, 400, 150, 450, 200);
   AddSquare(s.small_islands, 20, 520, 60, 560);

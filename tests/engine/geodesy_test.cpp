@@ -6,9 +6,9 @@
 
 #include "session/session.h"
 
-#include "session/redraw.h"
 #include "engine/test_face.h"
 #include "session/map_size.h"
+#include "session/redraw.h"
 
 namespace kartix {
 namespace {
@@ -75,9 +75,11 @@ TEST(PixelMapping, MatchesTheLongDoubleFormulaEverywhere) {
       MapPoint p{static_cast<std::int32_t>(v.west - 5000000 + static_cast<std::int64_t>(rng() % 10000000)),
                  static_cast<std::int32_t>(v.south - 5000000 + static_cast<std::int64_t>(rng() % 10000000))};
       if (i % 2 && step > 0) p.x = static_cast<std::int32_t>(v.west + step * (static_cast<int>(rng() % 6000) - 3000));
-      const long double px = static_cast<long double>(s.width) / v.width * (static_cast<std::int64_t>(p.x) - v.west) + s.left;
-      const long double py = s.top + s.height - static_cast<long double>(s.height) / v.height *
-                                                    (static_cast<std::int64_t>(p.y) - v.south) * v.latitude_factor;
+      const long double px =
+          static_cast<long double>(s.width) / v.width * (static_cast<std::int64_t>(p.x) - v.west) + s.left;
+      const long double py = s.top + s.height -
+                             static_cast<long double>(s.height) / v.height *
+                                 (static_cast<std::int64_t>(p.y) - v.south) * v.latitude_factor;
       ASSERT_EQ(m.ToPixel(p), (PixelPoint{TruncToInt(px), TruncToInt(py)})) << trial << " " << p.x << "," << p.y;
     }
   }
@@ -92,14 +94,19 @@ TEST(Readouts, StandardRangeAfterStartUp) {
   EXPECT_EQ(c.Text(Constant::kCentreLatitude), " 37゜55´");
   EXPECT_EQ(c.Text(Constant::kAspect), "0.8471");
   RedrawMap(state);
-  const std::pair<Constant, const char*> expected[] = {
-      {Constant::kMapSize, "1.00"},       {Constant::kAspect, "0.8453"},
-      {Constant::kCentreLongitude, "138゜30´"}, {Constant::kCentreLatitude, " 37゜56´"},
-      {Constant::kPixelWidth, "600"},     {Constant::kPixelHeight, "600"},
-      {Constant::kOriginX, "2800000"},    {Constant::kOriginY, "4450000"},
-      {Constant::kCentreX, "3850000"},    {Constant::kMapWidth, "2100000"},
-      {Constant::kScaleBarX, "240"},      {Constant::kScaleBarY, "570"},
-      {Constant::kScaleBarLength, "0"}};
+  const std::pair<Constant, const char*> expected[] = {{Constant::kMapSize, "1.00"},
+                                                       {Constant::kAspect, "0.8453"},
+                                                       {Constant::kCentreLongitude, "138゜30´"},
+                                                       {Constant::kCentreLatitude, " 37゜56´"},
+                                                       {Constant::kPixelWidth, "600"},
+                                                       {Constant::kPixelHeight, "600"},
+                                                       {Constant::kOriginX, "2800000"},
+                                                       {Constant::kOriginY, "4450000"},
+                                                       {Constant::kCentreX, "3850000"},
+                                                       {Constant::kMapWidth, "2100000"},
+                                                       {Constant::kScaleBarX, "240"},
+                                                       {Constant::kScaleBarY, "570"},
+                                                       {Constant::kScaleBarLength, "0"}};
   for (auto [row, text] : expected) EXPECT_EQ(c.Text(row), text) << static_cast<int>(row);
   EXPECT_EQ(c.Rows()[2].caption, "中央経度");
   EXPECT_EQ(c.Rows()[18].caption, "尺度幅");

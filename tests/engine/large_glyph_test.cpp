@@ -26,7 +26,8 @@ Glyph Reference(int points, char32_t c) {
   g.width = static_cast<int>(bm.width);
   g.rows = static_cast<int>(bm.rows);
   g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
-  for (int r = 0; r < g.rows; ++r) g.coverage.insert(g.coverage.end(), bm.buffer + r * bm.pitch, bm.buffer + r * bm.pitch + g.width);
+  for (int r = 0; r < g.rows; ++r)
+    g.coverage.insert(g.coverage.end(), bm.buffer + r * bm.pitch, bm.buffer + r * bm.pitch + g.width);
   FT_Done_Face(face);
   FT_Done_FreeType(library);
   return g;
@@ -44,8 +45,12 @@ TEST(LargeGlyphs, EveryPartHoldsTheWholeGlyphsCoverage) {
       ASSERT_EQ(box.rows, whole.rows);
       ASSERT_EQ(box.advance, whole.advance);
       const int w = box.width, h = box.rows;
-      const GlyphPart parts[] = {{0, 0, w, h},         {0, 0, w / 2, h / 3},         {w / 3, h / 2, w, h},
-                                 {w / 2, 0, w / 2 + 1, h}, {0, h / 2, w, h / 2 + 7}, {w - 1, h - 1, w, h}};
+      const GlyphPart parts[] = {{0, 0, w, h},
+                                 {0, 0, w / 2, h / 3},
+                                 {w / 3, h / 2, w, h},
+                                 {w / 2, 0, w / 2 + 1, h},
+                                 {0, h / 2, w, h / 2 + 7},
+                                 {w - 1, h - 1, w, h}};
       for (const GlyphPart& p : parts) {
         const Glyph part = face.PartOf(points, c, p);
         ASSERT_EQ(part.left, whole.left + p.x0);

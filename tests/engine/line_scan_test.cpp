@@ -36,7 +36,8 @@ TEST(LineScan, ClippedLinesAreTheVisiblePartOfTheWholeLine) {
     // The same line on a raster big enough to hold it, shifted by 100 pixels.
     for (auto [x, y, i] : Line({a.x + 100, a.y + 100}, {b.x + 100, b.y + 100}, 400, 400))
       if (x - 100 >= 0 && x - 100 < w && y - 100 >= 0 && y - 100 < h) expected.emplace_back(x - 100, y - 100, i);
-    ASSERT_EQ(Line(a, b, w, h), expected) << a.x << "," << a.y << " -> " << b.x << "," << b.y << " on " << w << "x" << h;
+    ASSERT_EQ(Line(a, b, w, h), expected)
+        << a.x << "," << a.y << " -> " << b.x << "," << b.y << " on " << w << "x" << h;
   }
 }
 
@@ -57,8 +58,9 @@ TEST(LineScan, EndsAnywhereInTheInt32RangeGiveTheExactPixels) {
   for (int trial = 0; trial < 3000; ++trial) {
     // One end far away, the other near or far, so the line crosses the raster often.
     const PixelPoint a{static_cast<int>(far(rng)), static_cast<int>(far(rng))};
-    const PixelPoint b = trial % 2 ? PixelPoint{near(rng), near(rng)}
-                                   : PixelPoint{static_cast<int>(-std::int64_t{a.x} / 3), static_cast<int>(-std::int64_t{a.y} / 3)};
+    const PixelPoint b =
+        trial % 2 ? PixelPoint{near(rng), near(rng)}
+                  : PixelPoint{static_cast<int>(-std::int64_t{a.x} / 3), static_cast<int>(-std::int64_t{a.y} / 3)};
     const __int128 ddx = std::int64_t{b.x} - a.x, ddy = std::int64_t{b.y} - a.y;
     const bool x_major = (ddx < 0 ? -ddx : ddx) >= (ddy < 0 ? -ddy : ddy);
     const __int128 dmaj = x_major ? (ddx < 0 ? -ddx : ddx) : (ddy < 0 ? -ddy : ddy);

@@ -131,8 +131,8 @@ TEST(MapCanvas, PolygonFillsThenOutlinesAndAClearBrushOnlyOutlines) {
 // change for any pen.
 TEST(MapCanvas, RepeatedPointsLeaveThePolygonAsItWas) {
   const std::vector<PixelPoint> shape = {{1, 1}, {9, 2}, {10, 8}, {5, 6}, {2, 9}};
-  const std::vector<PixelPoint> repeated = {{1, 1}, {1, 1}, {9, 2}, {10, 8}, {10, 8}, {10, 8},
-                                            {5, 6}, {2, 9}, {2, 9}, {1, 1}};
+  const std::vector<PixelPoint> repeated = {{1, 1},  {1, 1}, {9, 2}, {10, 8}, {10, 8},
+                                            {10, 8}, {5, 6}, {2, 9}, {2, 9},  {1, 1}};
   const PenStyle styles[] = {PenStyle::kSolid, PenStyle::kDotted};
   const PenMode modes[] = {PenMode::kCopy, PenMode::kXor};
   for (PenStyle style : styles)
@@ -165,8 +165,8 @@ TEST(MapCanvas, WidePenDrawsARoundEndedStrokeOfItsWidth) {
   c.SetPenWidth(3);
   c.MoveTo(2, 3);
   c.LineTo(6, 3);
-  EXPECT_EQ(Picture(c), (std::vector<std::string>{".........", ".........", ".kkkkkkk.", ".kkkkkkk.",
-                                                  ".kkkkkkk.", ".........", "........."}));
+  EXPECT_EQ(Picture(c), (std::vector<std::string>{".........", ".........", ".kkkkkkk.", ".kkkkkkk.", ".kkkkkkk.",
+                                                  ".........", "........."}));
   MapCanvas d = White(6, 6);
   d.SetPenColour(kBlack);
   d.SetPenWidth(2);

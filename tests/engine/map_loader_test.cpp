@@ -130,7 +130,8 @@ TEST_F(LoadMapStoreTest, OnlyRegularFilesAreRead) {
       << report.unreadable[0];
   EXPECT_NE(report.unreadable[1].find("lake.bin"), std::string::npos);
   const LoadReport none = LoadMapStore(dir_ / "missing", store);
-  EXPECT_EQ(none.Problems(), std::vector<std::string>{"地図データのフォルダ " + (dir_ / "missing").string() + " がありません"});
+  EXPECT_EQ(none.Problems(),
+            std::vector<std::string>{"地図データのフォルダ " + (dir_ / "missing").string() + " がありません"});
 }
 
 }  // namespace

@@ -51,8 +51,7 @@ TEST(PolygonScan, EvenOddLeavesTheOverlapOfABowTieEmpty) {
 }
 
 TEST(PolygonScan, ClipsToTheRasterAndIgnoresDegenerateInput) {
-  EXPECT_EQ(Scan({{-5, -5}, {2, -5}, {2, 2}, {-5, 2}}, 3, 3),
-            (std::vector<std::string>{"##.", "##.", "..."}));
+  EXPECT_EQ(Scan({{-5, -5}, {2, -5}, {2, 2}, {-5, 2}}, 3, 3), (std::vector<std::string>{"##.", "##.", "..."}));
   EXPECT_EQ(Scan({{0, 0}, {3, 3}}, 3, 3), (std::vector<std::string>{"...", "...", "..."}));
   EXPECT_EQ(Scan({{0, 1}, {3, 1}, {2, 1}}, 3, 3), (std::vector<std::string>{"...", "...", "..."}));
 }
@@ -107,7 +106,8 @@ TEST(PolygonScan, CornersAnywhereInTheInt32RangeFillExactly) {
 }
 
 TEST(PolygonScan, FarAwayPointsDoNotOverflow) {
-  const std::vector<PixelPoint> poly = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {2000000000, 2000000000}, {-2000000000, 2000000000}};
+  const std::vector<PixelPoint> poly = {
+      {-2000000000, -2000000000}, {2000000000, -2000000000}, {2000000000, 2000000000}, {-2000000000, 2000000000}};
   EXPECT_EQ(Scan(poly, 2, 2), (std::vector<std::string>{"##", "##"}));
 }
 

@@ -28,7 +28,7 @@ class DocumentMenuTest : public ScratchFolderTest {
     MapDocument d = s_.doc;
     SetRange(d.view, kWholeArea);
     d.options.graticule = true;
-    d.options.land = 0x0000FFFF;  // 黄
+    d.options.land = 0x0000FFFF;   // 黄
     d.options.water = 0x00123456;  // no item has it
     d.overlays.highlights = {{42, 46}, 0x00008000, 0x00000000, true};
     d.overlays.paint = {{3955000, 5319366, 0x0000FF00}};
@@ -72,8 +72,9 @@ TEST_F(DocumentMenuTest, SaveAsThenSaveWritesTheFileAndRemembersIt) {
   SetOption(s_, Option::kLakes, false);
   ports_.dialogs.files = {(dir_ / "no" / "such.kartix").string()};
   EXPECT_FALSE(SaveDocumentAs(s_, ports_.ports));
-  EXPECT_NE(ports_.dialogs.asked.back().find("地図ファイル " + (dir_ / "no" / "such.kartix").string() + " に保存できません"),
-            std::string::npos);
+  EXPECT_NE(
+      ports_.dialogs.asked.back().find("地図ファイル " + (dir_ / "no" / "such.kartix").string() + " に保存できません"),
+      std::string::npos);
   EXPECT_TRUE(DocumentChanged(s_));
   EXPECT_EQ(s_.file.path, dir_ / "関東.kartix");
 }

@@ -69,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         canvas.SetPenColour(in.ConsumeIntegral<Colour>());
         break;
       case 8:
-        if (in.ConsumeBool()) canvas.SetBrushColour(in.ConsumeIntegral<Colour>());
-        else canvas.SetBrushStyle(BrushStyle::kClear);
+        if (in.ConsumeBool())
+          canvas.SetBrushColour(in.ConsumeIntegral<Colour>());
+        else
+          canvas.SetBrushStyle(BrushStyle::kClear);
         break;
       case 9:
         // Sizes the map uses, across the largest glyphs kept; the hold on

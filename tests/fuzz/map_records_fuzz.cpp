@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string problem = ParsePolygonRecords(std::span(data, size), table);
   // Every record read took its count and its points from the bytes.
   if (table.TotalPoints() * 8 + static_cast<std::size_t>(table.Count()) * 4 > size) std::abort();
-  if (problem.empty() != (table.TotalPoints() * 8 + static_cast<std::size_t>(table.Count()) * 4 == size))
-    std::abort();
+  if (problem.empty() != (table.TotalPoints() * 8 + static_cast<std::size_t>(table.Count()) * 4 == size)) std::abort();
 
   ViewWindow view;
   PictureSize picture;

@@ -16,8 +16,10 @@ using namespace kartix;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);
   for (std::size_t i = 0; i < size; ++i) {
-    if (data[i] == '\n') args.emplace_back();
-    else args.back() += static_cast<char>(data[i]);
+    if (data[i] == '\n')
+      args.emplace_back();
+    else
+      args.back() += static_cast<char>(data[i]);
   }
   std::string error;
   const auto options = ParseRenderOptions(args, error);

@@ -13,9 +13,9 @@ TEST(LocalCodes, CheckDigits) {
     int code;
     std::string six;
   } cases[] = {
-      {13101, "131016"}, {1100, "011002"}, {14100, "141003"},
-      {1101, "011011"},  // remainder 0: 11 − 0 = 11, ones digit 1
-      {1009, "010090"},  // remainder 1: 11 − 1 = 10, ones digit 0
+      {13101, "131016"}, {1100, "011002"},
+      {14100, "141003"}, {1101, "011011"},  // remainder 0: 11 − 0 = 11, ones digit 1
+      {1009, "010090"},                     // remainder 1: 11 − 1 = 10, ones digit 0
       {13000, "130001"},
   };
   for (const auto& c : cases) EXPECT_EQ(SixDigitCode(c.code), c.six) << c.code;
@@ -28,9 +28,9 @@ TEST(LocalCodes, KeysReadAsCodes) {
     Kind kind;
     int code;
   } cases[] = {
-      {"13101", Kind::kCode, 13101},  {"131016", Kind::kCode, 13101},   {"131017", Kind::kWrongCheckDigit, 13101},
-      {"01100", Kind::kCode, 1100},   {"011002", Kind::kCode, 1100},    {"1101", Kind::kCode, 1101},
-      {"13", Kind::kNotACode, 0},     {"1310160", Kind::kNotACode, 0},  {"13a01", Kind::kNotACode, 0},
+      {"13101", Kind::kCode, 13101}, {"131016", Kind::kCode, 13101},  {"131017", Kind::kWrongCheckDigit, 13101},
+      {"01100", Kind::kCode, 1100},  {"011002", Kind::kCode, 1100},   {"1101", Kind::kCode, 1101},
+      {"13", Kind::kNotACode, 0},    {"1310160", Kind::kNotACode, 0}, {"13a01", Kind::kNotACode, 0},
       {"", Kind::kNotACode, 0},
   };
   for (const auto& c : cases) {
@@ -59,7 +59,7 @@ TEST(MunicipalNames, TheFixtureWithItsDesignatedCities) {
   } cities[] = {
       {"北海道札幌市", 1100, {0, 1, 2}},
       {"神奈川県横浜市", 14100, {14, 15, 16}},
-      {"神奈川県川崎市", 14130, {17, 18}},  // wards from 14131
+      {"神奈川県川崎市", 14130, {17, 18}},    // wards from 14131
       {"大阪府大阪市", 27100, {19, 20, 21}},  // wards from 27102
   };
   ASSERT_EQ(names.cities.size(), std::size(cities));

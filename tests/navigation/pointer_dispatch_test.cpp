@@ -6,11 +6,11 @@
 #include "navigation/range_selection.h"
 #include "overlays/circles.h"
 
-#include "session/redraw.h"
 #include "engine/test_face.h"
 #include "navigation/view_navigation.h"
-#include "session/map_size.h"
 #include "scripted_ports.h"
+#include "session/map_size.h"
+#include "session/redraw.h"
 
 namespace kartix {
 namespace {
@@ -141,12 +141,13 @@ TEST_F(PointerTest, APressGoesDownTheToolsInTheOneOrder) {
     // Inside the bar's box, wherever the last release put the bar.
     const PixelPoint bar{s_.doc.scale_bar.x + 10, s_.doc.scale_bar.y - 14};
     PointerPress(s_, ports_, bar.x, bar.y);
-    const std::string effects = std::string(s_.pointer.scale_bar_drag ? "grab " : "") +
-                                (s_.doc.overlays.circles.sets.size() > circles ? "circle " : "") +
-                                (s_.doc.overlays.labels.rows[0].x != label_x ? "move " : "") +
-                                (s_.range.dragging ? "range " : "") + (s_.doc.overlays.paint.size() > paints ? "paint " : "") +
-                                (s_.doc.overlays.labels.rows.size() > labels ? "place " : "") +
-                                (s_.doc.view.west != west ? "centre " : "") + (s_.pointer.distance_drag ? "distance" : "");
+    const std::string effects =
+        std::string(s_.pointer.scale_bar_drag ? "grab " : "") +
+        (s_.doc.overlays.circles.sets.size() > circles ? "circle " : "") +
+        (s_.doc.overlays.labels.rows[0].x != label_x ? "move " : "") + (s_.range.dragging ? "range " : "") +
+        (s_.doc.overlays.paint.size() > paints ? "paint " : "") +
+        (s_.doc.overlays.labels.rows.size() > labels ? "place " : "") + (s_.doc.view.west != west ? "centre " : "") +
+        (s_.pointer.distance_drag ? "distance" : "");
     PointerRelease(s_, ports_, bar.x, bar.y);
     press_effect();
     return effects;

@@ -81,8 +81,10 @@ TEST_F(RangeSelectionTest, ReleaseMakesTheSquareTheRangeAndDisarms) {
   EXPECT_TRUE(CanStepBack(s_));
   EXPECT_EQ(s_.canvas.PenState().mode, PenMode::kCopy);
   // The square's width is the view's width; its west edge stays.
-  const MapPoint far = PixelMapping(ViewWindow{before.west, before.south, before.width, before.height,
-                                               before.latitude_factor}, s_.doc.size).ToMap(100 + side, 100);
+  const MapPoint far =
+      PixelMapping(ViewWindow{before.west, before.south, before.width, before.height, before.latitude_factor},
+                   s_.doc.size)
+          .ToMap(100 + side, 100);
   EXPECT_EQ(s_.doc.view.west, corner.x);
   EXPECT_EQ(s_.doc.view.width, far.x - corner.x);
   EXPECT_EQ(s_.doc.view.height, s_.doc.view.width);
@@ -157,8 +159,10 @@ TEST_F(RangeSelectionTest, TheHistoryKeepsTheNewestThousandRanges) {
   for (std::size_t i = 0; i < kRangeHistoryCapacity + 1; ++i) {
     if (i == 1) second = Range(s_.doc.view);
     // Alternately in and out, so that the range stays sound.
-    if (i % 2 == 0) Select({100, 100}, {400, 400});
-    else Select({0, 0}, {599, 599});
+    if (i % 2 == 0)
+      Select({100, 100}, {400, 400});
+    else
+      Select({0, 0}, {599, 599});
   }
   ASSERT_EQ(s_.range.history.size(), kRangeHistoryCapacity);
   const RangeHistoryEntry oldest = s_.range.history.front();

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "session/display_controls.h"
-#include "session/redraw.h"
 #include "engine/test_face.h"
-#include "session/map_size.h"
 #include "scripted_ports.h"
+#include "session/display_controls.h"
+#include "session/map_size.h"
+#include "session/redraw.h"
 
 namespace kartix {
 namespace {
@@ -27,9 +27,12 @@ TEST_F(NavigationTest, MovesClampOnlyInTheirDirection) {
     Move move;
     int west, south, expect_west, expect_south;
   } cases[] = {
-      {Move::kWest, 60000, 4450000, 50000, 4450000},   {Move::kWest, 50000, 4450000, 50000, 4450000},
-      {Move::kEast, 4995000, 4450000, 5000000, 4450000}, {Move::kEast, 6000000, 0, 5000000, 0},
-      {Move::kSouth, 0, 55000, 0, 50000},              {Move::kNorth, 0, 7495000, 0, 7500000},
+      {Move::kWest, 60000, 4450000, 50000, 4450000},
+      {Move::kWest, 50000, 4450000, 50000, 4450000},
+      {Move::kEast, 4995000, 4450000, 5000000, 4450000},
+      {Move::kEast, 6000000, 0, 5000000, 0},
+      {Move::kSouth, 0, 55000, 0, 50000},
+      {Move::kNorth, 0, 7495000, 0, 7500000},
       {Move::kNorth, 0, 40000, 0, 50000},  // below the limit, moving up adds the step
   };
   for (const auto& c : cases) {
@@ -71,7 +74,7 @@ TEST_F(NavigationTest, SpinnersStopAtTheirEndsButTheWheelGoesOn) {
   const int redraws = s_.redraws.redraw_count;
   SpinnerClick(s_, SpinnerControl::kEastWest, +1);
   EXPECT_EQ(s_.redraws.redraw_count, redraws);  // no event at the end
-  WheelTurn(s_, false, true, -120);              // CTRL + wheel back: west
+  WheelTurn(s_, false, true, -120);             // CTRL + wheel back: west
   EXPECT_EQ(s_.doc.view.west, std::max(stuck - 10000, 50000));
   SpinnerClick(s_, SpinnerControl::kEastWest, -1);  // the left arrow moves again
   EXPECT_EQ(s_.redraws.redraw_count, redraws + 2);

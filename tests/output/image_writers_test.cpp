@@ -115,7 +115,10 @@ TEST_F(ImageWritersTest, BmpIsBottomUpBgrWithPaddedRows) {
   const std::string b((std::istreambuf_iterator<char>(in)), {});
   ASSERT_EQ(b.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
   EXPECT_EQ(b.substr(0, 2), "BM");
-  auto u32 = [&](int at) { return std::uint32_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8 | std::uint8_t(b[at + 2]) << 16 | std::uint8_t(b[at + 3]) << 24); };
+  auto u32 = [&](int at) {
+    return std::uint32_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8 | std::uint8_t(b[at + 2]) << 16 |
+                         std::uint8_t(b[at + 3]) << 24);
+  };
   EXPECT_EQ(u32(2), b.size());
   EXPECT_EQ(u32(18), 3u);
   EXPECT_EQ(u32(22), 2u);

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <tuple>
 
-#include "session/start.h"
-#include "session/redraw.h"
 #include "engine/test_face.h"
-#include "session/map_size.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
+#include "session/map_size.h"
+#include "session/redraw.h"
+#include "session/start.h"
 
 namespace kartix {
 namespace {

@@ -32,8 +32,8 @@ std::vector<PixelPoint> ReferenceRing(MapPoint c, float r, const ViewWindow& v, 
     const long double t = i * static_cast<long double>(step);
     const std::int32_t px = static_cast<std::int32_t>(c.x + r0 * std::cos(t));
     const std::int32_t py = static_cast<std::int32_t>(c.y + r0 * std::sin(t));
-    const float d = static_cast<float>(GreatCircleDistance(static_cast<float>(py / 150000.0L),
-                                                           static_cast<float>(px * 0.00001L + 100), lat0, lon0));
+    const float d = static_cast<float>(
+        GreatCircleDistance(static_cast<float>(py / 150000.0L), static_cast<float>(px * 0.00001L + 100), lat0, lon0));
     const long double radius = static_cast<std::int32_t>(r0 * r / d);
     const MapPoint vertex{static_cast<std::int32_t>(c.x + radius * std::cos(t)),
                           static_cast<std::int32_t>(c.y + radius * std::sin(t))};
@@ -211,7 +211,7 @@ TEST_F(CirclesTest, DeleteHideAndClose) {
   EXPECT_EQ(s_.circle_window.status, "距離円を削除しました");
   EXPECT_EQ(Count(kRed), 0);
   SetConcentric(s_, true);  // no set to change
-  Press(300, 300);  // no centre mode: a distance measurement, not a centre
+  Press(300, 300);          // no centre mode: a distance measurement, not a centre
   EXPECT_TRUE(s_.doc.overlays.circles.sets.empty());
   StartCentrePicking(s_);
   Press(300, 300);

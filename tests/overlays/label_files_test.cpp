@@ -68,13 +68,13 @@ TEST_F(LabelFilesTest, LinesOfEveryShape) {
     std::vector<LabelRecord> rows;
   } cases[] = {
       {"", {}},
-      {"\r\n", {{}}},                                           // an empty line is an empty row
-      {"a,1\r\n", {{"a", "1", "", "", ""}}},                    // missing cells are empty
-      {"a,1,2,t,8,extra,more", {{"a", "1", "2", "t", "8"}}},    // beyond five, dropped
-      {"\xEF\xBB\xBF○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},  // UTF-8 with its mark
-      {"○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},              // and without
+      {"\r\n", {{}}},                                                             // an empty line is an empty row
+      {"a,1\r\n", {{"a", "1", "", "", ""}}},                                      // missing cells are empty
+      {"a,1,2,t,8,extra,more", {{"a", "1", "2", "t", "8"}}},                      // beyond five, dropped
+      {"\xEF\xBB\xBF○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},             // UTF-8 with its mark
+      {"○,1,2,東京,8\n", {{"○", "1", "2", "東京", "8"}}},                         // and without
       {"a,1,2,t,8\rb,3\r", {{"a", "1", "2", "t", "8"}, {"b", "3", "", "", ""}}},  // lone CRs end lines
-      {"", {}},  // (the long line is below)
+      {"", {}},                                                                   // (the long line is below)
   };
   for (std::size_t i = 0; i + 1 < std::size(cases); ++i) {
     std::vector<LabelRecord> rows{{"old", "", "", "", ""}};
@@ -122,9 +122,7 @@ TEST_F(LabelFilesTest, AtMostTheLabelsTheTableHolds) {
     std::string bytes;
     bool append;
   } too_many[] = {
-      {full + "\r\n", false},
-      {full, true},
-      {std::string((8 << 20) - 1, '\n'), false},  // 8 MB of empty lines
+      {full + "\r\n", false}, {full, true}, {std::string((8 << 20) - 1, '\n'), false},  // 8 MB of empty lines
   };
   for (const auto& c : too_many) {
     rows = one;

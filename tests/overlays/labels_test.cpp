@@ -5,10 +5,10 @@
 #include "engine/fixture_store.h"
 #include "engine/test_face.h"
 #include "navigation/pointer_dispatch.h"
-#include "session/label_display.h"
 #include "render/label_layer.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
+#include "session/label_display.h"
 #include "session/map_size.h"
 #include "session/redraw.h"
 
@@ -31,10 +31,10 @@ TEST(LabelPoints, SizeRules) {
       {8, 1.0f, true, 2.0f, 8},    // 固定
       {6, 0.8f, false, 1.0f, 6},   // never below 6
       {10, 0.9f, false, 1.0f, 8},  // 0.9 as a float is a little less than 0.9
-      {8, 1.5f, false, 0.2f, 6},
-      {20, 2.0f, false, 5.0f, 200},
+      {8, 1.5f, false, 0.2f, 6},  {20, 2.0f, false, 5.0f, 200},
   };
-  for (const auto& c : cases) EXPECT_EQ(LabelPoints(c.s, c.factor, c.fixed, c.scale), c.points) << c.s << " " << c.factor;
+  for (const auto& c : cases)
+    EXPECT_EQ(LabelPoints(c.s, c.factor, c.fixed, c.scale), c.points) << c.s << " " << c.factor;
 }
 
 class LabelsTest : public ScratchFolderTest {
@@ -72,7 +72,7 @@ TEST_F(LabelsTest, LabelsDrawInOrderOnBoxesAndSkipAnEmptyMark) {
   l.rows[1].mark.clear();
   ShowLabels(s_);
   EXPECT_GT(Ink(100, 100, 140, 120), 20);
-  EXPECT_EQ(Ink(300, 100, 340, 120), 0);  // no mark: not drawn
+  EXPECT_EQ(Ink(300, 100, 340, 120), 0);            // no mark: not drawn
   EXPECT_EQ(s_.canvas.GetPixel(101, 101), kWater);  // the box takes the water beneath
   l.white_back = true;
   RedrawMap(s_);
@@ -128,7 +128,7 @@ TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {
   EXPECT_EQ(s_.doc.overlays.labels.rows[0].size, "8");
   EXPECT_EQ(s_.label_window.current_column, kLabelTextColumn);
   EXPECT_EQ(s_.label_window.status, "ラベルを記入");
-  EXPECT_EQ(s_.redraws.redraw_count, redraws);  // shown at the next redraw
+  EXPECT_EQ(s_.redraws.redraw_count, redraws);     // shown at the next redraw
   EXPECT_EQ(s_.pointer.distance_text, "0.00 km");  // the press measured too
   EXPECT_FALSE(s_.label_window.placing);
   ArmLabelMove(s_, 5);  // not a label: nothing

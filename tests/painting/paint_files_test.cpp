@@ -23,13 +23,14 @@ TEST_F(PaintFilesTest, WritesEachRecordAsOnePaddedLine) {
 
 TEST_F(PaintFilesTest, ReadsTheLineInEveryAcceptedSpelling) {
   const char* const spellings[] = {
-      " 3970000, 5355000,0x00c0e474\r\n",  // as written
-      "3970000,5355000,0x00c0e474\n",      // without padding
-      "3970000 5355000 12641396\n",        // blanks for commas, colour in decimal
-      "3970000\t5355000\t$C0E474",         // tabs, the $ prefix, no line end
+      " 3970000, 5355000,0x00c0e474\r\n",       // as written
+      "3970000,5355000,0x00c0e474\n",           // without padding
+      "3970000 5355000 12641396\n",             // blanks for commas, colour in decimal
+      "3970000\t5355000\t$C0E474",              // tabs, the $ prefix, no line end
       "\r\n3970000,5355000,X00C0E474\r\n\r\n",  // blank lines around it
-      "\xEF\xBB\xBF" "3970000,5355000,0x00c0e474\r\n",  // an editor's UTF-8 mark
-      "3970000,5355000,0x00c0e474\r",      // a lone CR for the line end
+      "\xEF\xBB\xBF"
+      "3970000,5355000,0x00c0e474\r\n",  // an editor's UTF-8 mark
+      "3970000,5355000,0x00c0e474\r",    // a lone CR for the line end
   };
   for (const char* text : spellings) {
     PaintRecords records{{1, 2, 3}};

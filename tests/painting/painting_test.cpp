@@ -141,28 +141,52 @@ TEST_F(PaintingTest, EachActionSetsTheButtonsAsItsRowSays) {
   };
   const Row rows[] = {
       {"start-up", [] {}, false, true, {false, true, true, false, false, true, true, true, true}},
-      {"open painting", [&] { OpenPainting(s_, ports_.ports); }, true, false,
+      {"open painting",
+       [&] { OpenPainting(s_, ports_.ports); },
+       true,
+       false,
        {true, false, false, false, false, false, false, false, false}},
-      {"paint click", [&] { Click(150, 300); }, true, false,
+      {"paint click",
+       [&] { Click(150, 300); },
+       true,
+       false,
        {true, false, false, false, true, false, false, false, false}},
       {"end", [&] { EndPainting(s_); }, false, true, {false, true, true, true, false, true, true, true, true}},
-      {"continue", [&] { ContinuePainting(s_); }, true, false,
+      {"continue",
+       [&] { ContinuePainting(s_); },
+       true,
+       false,
        {true, false, false, false, true, false, true, false, false}},
-      {"undo to 0 records", [&] { UndoPaint(s_); }, true, false,
+      {"undo to 0 records",
+       [&] { UndoPaint(s_); },
+       true,
+       false,
        {true, false, false, false, false, false, true, false, false}},
       {"end again", [&] { EndPainting(s_); }, false, true, {false, true, true, true, false, true, true, true, true}},
-      {"new, with records kept by a cancel", [&] {
+      {"new, with records kept by a cancel",
+       [&] {
          s_.doc.overlays.paint.push_back({0, 0, 0});
          open_cancelled();
-       }, false, false, {false, true, true, true, false, true, true, true, false}},
-      {"new, confirmed", [&] {
+       },
+       false,
+       false,
+       {false, true, true, true, false, true, true, true, false}},
+      {"new, confirmed",
+       [&] {
          ports_.dialogs.answers = {Answer::kOk};
          StartNewPainting(s_, ports_.ports);
-       }, true, false, {true, false, false, false, false, false, true, false, false}},
-      {"close, confirmed", [&] {
+       },
+       true,
+       false,
+       {true, false, false, false, false, false, true, false, false}},
+      {"close, confirmed",
+       [&] {
          ports_.dialogs.answers = {Answer::kOk};
          ASSERT_TRUE(ClosePaintWindow(s_, ports_.ports));
-       }, false, true, {false, true, true, true, false, true, true, true, true}},
+       },
+       false,
+       true,
+       {false, true, true, true, false, true, true, true, true}},
   };
   for (const Row& r : rows) {
     r.run();

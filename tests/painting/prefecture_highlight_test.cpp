@@ -131,7 +131,7 @@ TEST_F(HighlightTest, TheFirstRedrawNeverHighlights) {
 
 TEST_F(HighlightTest, NameSizeFollowsThePictureWithAFloor) {
   s_.doc.options.small_islands = false;  // nothing else in the corner
-  ApplyMapSize(s_, 1, 5);  // 120 pixels: 8 points at x = 8
+  ApplyMapSize(s_, 1, 5);                // 120 pixels: 8 points at x = 8
   Highlight({kNagasaki});
   int leftmost = 120;
   for (int y = 90; y < 120; ++y)
@@ -144,9 +144,9 @@ TEST_F(HighlightTest, NameSizeFollowsThePictureWithAFloor) {
 // The area of each prefecture in the N03 source data (2021, the file the
 // map was built from), in km², on the sphere of 6371 km.
 constexpr double kSourceAreaKm2[kPrefectureCount] = {
-    83253, 9630, 11624, 15255, 9321, 7268, 13777, 6094, 6406, 6361, 3797, 5158, 2188, 2417, 12572, 13552,
-    4471,  4254, 4183,  4189,  10620, 5172, 7770, 4017, 5776, 4610, 1907, 3692, 4720, 8399, 7113, 8475,
-    3506,  6704, 6106,  1870,  4146,  7102, 5666, 4986, 6339, 2442, 4119, 7407, 7737, 9181, 2273};
+    83253, 9630, 11624, 15255, 9321,  7268, 13777, 6094, 6406, 6361, 3797, 5158, 2188, 2417, 12572, 13552,
+    4471,  4254, 4183,  4189,  10620, 5172, 7770,  4017, 5776, 4610, 1907, 3692, 4720, 8399, 7113,  8475,
+    3506,  6704, 6106,  1870,  4146,  7102, 5666,  4986, 6339, 2442, 4119, 7407, 7737, 9181, 2273};
 
 // The map box of every polygon that may carry a prefecture.
 void Extend(const PolygonTable& t, const std::vector<int>* list, int s, MapPoint& lo, MapPoint& hi) {

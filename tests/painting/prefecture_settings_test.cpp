@@ -56,8 +56,8 @@ TEST_F(PrefectureSettingsTest, OkTakesTheBoxesInIndexOrderAndTheGroupsColours) {
 TEST_F(PrefectureSettingsTest, OtherColourActsAtOnceAndACancelKeepsTheColourInForce) {
   dialogs_.colours = {0x00112233, std::nullopt, 0x00445566};
   ChooseHighlightItem(s_, kOtherItem, dialogs_);
-  EXPECT_EQ(H().fill, 0x00112233u);  // before OK
-  ChooseHighlightItem(s_, 1, dialogs_);  // 白, not applied yet
+  EXPECT_EQ(H().fill, 0x00112233u);               // before OK
+  ChooseHighlightItem(s_, 1, dialogs_);           // 白, not applied yet
   ChooseHighlightItem(s_, kOtherItem, dialogs_);  // cancelled
   EXPECT_EQ(H().fill, 0x00112233u);
   ApplyPrefectureSettings(s_);  // その他 selected: the dialog's colour stays

@@ -47,8 +47,14 @@ TEST(DataMapStyle, WhatCannotBeClassedIsToldAndChangesNothing) {
       {[](DataMapOverlay& m) { m.palette = "Rainbow"; }, "配色 'Rainbow' はありません"},
       {[](DataMapOverlay& m) { m.palette = "Pastel2", m.classes = 9, m.method = ClassMethod::kEqual; },
        "配色 Pastel2 は 8 階級までです"},
-      {[](DataMapOverlay& m) { for (auto& v : m.values) v.value.reset(); }, ""},
-      {[](DataMapOverlay& m) { m.method = ClassMethod::kManual, m.manual_breaks = {5, 1}; }, ""},
+      {[](DataMapOverlay& m) {
+         for (auto& v : m.values) v.value.reset();
+       },
+       ""},
+      {[](DataMapOverlay& m) {
+         m.method = ClassMethod::kManual, m.manual_breaks = {5, 1};
+       },
+       ""},
   };
   for (const auto& c : cases) {
     DataMapOverlay m = ThreePrefectures();

@@ -43,9 +43,7 @@ const PictureCase kCases[] = {
     {"kanto_45km", 4, 600, {3945000, 5320000, 50000}, 2, [](DisplayOptions& o) { o.borders = true; }},
     // Every display option.
     {"every_option", 4, 600, kStandardRange, 2,
-     [](DisplayOptions& o) {
-       o.borders = o.graticule = o.one_degree = o.scale_bar = o.centre_mark = true;
-     }},
+     [](DisplayOptions& o) { o.borders = o.graticule = o.one_degree = o.scale_bar = o.centre_mark = true; }},
     {"four_islands_no_lakes", 4, 600, kStandardRange, 2,
      [](DisplayOptions& o) {
        o.four_islands_only = o.borders = true;
@@ -57,10 +55,8 @@ const PictureCase kCases[] = {
     {"dotted_first_redraw", 4, 600, kStandardRange, 1, [](DisplayOptions& o) { o.borders = o.dotted = true; }},
     {"dotted_later_redraw", 4, 600, kStandardRange, 3, [](DisplayOptions& o) { o.borders = o.dotted = true; }},
     // Each reduction and size.
-    {"reduced_half_300", 4, 300, kStandardRange, 2,
-     [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
-    {"reduced_fifth_120", 4, 120, kStandardRange, 2,
-     [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
+    {"reduced_half_300", 4, 300, kStandardRange, 2, [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
+    {"reduced_fifth_120", 4, 120, kStandardRange, 2, [](DisplayOptions& o) { o.graticule = o.scale_bar = true; }},
     {"size_1200", 2, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = o.graticule = true; }},
     {"size_2400", 4, 2400, kStandardRange, 2, [](DisplayOptions& o) { o.borders = o.scale_bar = true; }},
     {"size_3000", 5, 3000, kWholeArea, 2, [](DisplayOptions& o) { o.borders = o.graticule = true; }},
@@ -109,8 +105,12 @@ const PictureCase kCases[] = {
      [](Overlays& v) {
        v.circles.active = true;
        v.circles.sets = {{.centre_x = 3955000, .centre_y = 5319366, .interval_km = 200, .concentric = true},
-                         {.centre_x = 3000000, .centre_y = 5000000, .interval_km = 100, .pen_width = 3,
-                          .colour = 0x00FF0000, .show_centre = false}};
+                         {.centre_x = 3000000,
+                          .centre_y = 5000000,
+                          .interval_km = 100,
+                          .pen_width = 3,
+                          .colour = 0x00FF0000,
+                          .show_centre = false}};
      }},
     // Every prefecture by class, one without a value hatched, the legend
     // where it covers the least land; a highlight over the classes.

@@ -24,16 +24,16 @@ class RedrawMapTest : public ::testing::Test {
 
 TEST_F(RedrawMapTest, LayersWithTheDefaultOptions) {
   RedrawMap(s_);
-  EXPECT_EQ(At(300, 300), kLand);   // main island
-  EXPECT_EQ(At(540, 120), kLand);   // island 5
-  EXPECT_EQ(At(140, 440), kWater);  // enclosed water 13
-  EXPECT_EQ(At(220, 440), kWater);  // enclosed water 19
-  EXPECT_EQ(At(425, 175), kWater);  // lake
-  EXPECT_EQ(At(40, 540), kLand);    // small island
-  EXPECT_EQ(At(40, 40), kLand);     // others
-  EXPECT_EQ(At(540, 40), kLand);    // northern island
-  EXPECT_EQ(At(100, 300), kBlack);  // coast outline
-  EXPECT_EQ(At(300, 300), kLand);   // no borders by default
+  EXPECT_EQ(At(300, 300), kLand);     // main island
+  EXPECT_EQ(At(540, 120), kLand);     // island 5
+  EXPECT_EQ(At(140, 440), kWater);    // enclosed water 13
+  EXPECT_EQ(At(220, 440), kWater);    // enclosed water 19
+  EXPECT_EQ(At(425, 175), kWater);    // lake
+  EXPECT_EQ(At(40, 540), kLand);      // small island
+  EXPECT_EQ(At(40, 40), kLand);       // others
+  EXPECT_EQ(At(540, 40), kLand);      // northern island
+  EXPECT_EQ(At(100, 300), kBlack);    // coast outline
+  EXPECT_EQ(At(300, 300), kLand);     // no borders by default
   EXPECT_EQ(At(1000, 1000), kWater);  // the raster beyond the picture
 }
 
@@ -53,11 +53,17 @@ TEST_F(RedrawMapTest, OptionsRemoveAndAddLayers) {
          o.four_islands_only = true;
          o.borders = true;
        },
-       {{{540, 120}, kWater}, {{40, 540}, kWater}, {{540, 40}, kWater}, {{140, 440}, kWater},
-        {{425, 175}, kWater}, {{300, 300}, kBorderGrey}}},
+       {{{540, 120}, kWater},
+        {{40, 540}, kWater},
+        {{540, 40}, kWater},
+        {{140, 440}, kWater},
+        {{425, 175}, kWater},
+        {{300, 300}, kBorderGrey}}},
       {"borders", [](DisplayOptions& o) { o.borders = true; }, {{{300, 300}, kBorderGrey}, {{300, 301}, kBorderGrey}}},
       {"dotted without borders draws nothing", [](DisplayOptions& o) { o.dotted = true; }, {{{300, 300}, kLand}}},
-      {"centre mark", [](DisplayOptions& o) { o.centre_mark = true; }, {{{310, 300}, 0x000000FF}, {{300, 285}, 0x000000FF}}},
+      {"centre mark",
+       [](DisplayOptions& o) { o.centre_mark = true; },
+       {{{310, 300}, 0x000000FF}, {{300, 285}, 0x000000FF}}},
       {"colours",
        [](DisplayOptions& o) {
          o.water = 0x00FF0000;
@@ -71,8 +77,7 @@ TEST_F(RedrawMapTest, OptionsRemoveAndAddLayers) {
     c.set(s_.doc.options);
     RedrawMap(s_);
     RedrawMap(s_);
-    for (auto [p, colour] : c.expected)
-      EXPECT_EQ(At(p.x, p.y), colour) << c.name << " at " << p.x << "," << p.y;
+    for (auto [p, colour] : c.expected) EXPECT_EQ(At(p.x, p.y), colour) << c.name << " at " << p.x << "," << p.y;
   }
 }
 
@@ -89,7 +94,7 @@ TEST_F(RedrawMapTest, DottedBordersAreRedrawnOverByTheCoastOnlyOnTheFirstRedraw)
   RedrawMap(s_);
   EXPECT_EQ(coast_pixels(), 100);  // the second pass drew the coast solid on top
   RedrawMap(s_);
-  EXPECT_EQ(coast_pixels(), 50);   // no second pass: every other pixel is the dotted border
+  EXPECT_EQ(coast_pixels(), 50);  // no second pass: every other pixel is the dotted border
   // The dots alternate along the border through island 0.
   EXPECT_NE(At(300, 300), At(300, 301));
 }

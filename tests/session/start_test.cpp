@@ -2,20 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "session/display_controls.h"
 #include "engine/test_face.h"
-#include "session/map_size.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
+#include "session/display_controls.h"
+#include "session/map_size.h"
 
 namespace kartix {
 namespace {
 
 class StartTest : public ScratchFolderTest {
  protected:
-  void Start(int item) {
-    ASSERT_TRUE(StartRun(state_, item, KARTIX_DATA, OpenTestFace(), progress_).Started());
-  }
+  void Start(int item) { ASSERT_TRUE(StartRun(state_, item, KARTIX_DATA, OpenTestFace(), progress_).Started()); }
   Session state_;
   ScriptedDialogs dialogs_;
   ScriptedClipboard clipboard_;

@@ -28,19 +28,17 @@ TEST(ShiftJis, NamesTheCharacterItCannotHold) {
 
 TEST(ShiftJis, OnlyWellFormedUtf8IsUtf8) {
   const std::pair<const char*, bool> cases[] = {
-      {"東京タワー", true},
-      {"abc", true},
-      {"\xF0\x9F\x98\x80", true},      // 😀, four bytes
-      {"\xF4\x8F\xBF\xBF", true},      // U+10FFFF, the last
-      {"\x93\x8c\x8b\x9e", false},     // 東京 in Shift-JIS
-      {"\xE6\x9D", false},             // cut short
-      {"\xC0\xAF", false},             // '/' overlong in two bytes
-      {"\xE0\x80\xAF", false},         // and in three
-      {"\xF0\x80\x80\xAF", false},     // and in four
-      {"\xED\xA0\x80", false},         // a surrogate, U+D800
-      {"\xED\xBF\xBF", false},         // U+DFFF
-      {"\xF4\x90\x80\x80", false},     // beyond U+10FFFF
-      {"\xE6\x9D\xB1\x80", false},     // a stray continuation byte
+      {"東京タワー", true},        {"abc", true}, {"\xF0\x9F\x98\x80", true},  // 😀, four bytes
+      {"\xF4\x8F\xBF\xBF", true},                                              // U+10FFFF, the last
+      {"\x93\x8c\x8b\x9e", false},                                             // 東京 in Shift-JIS
+      {"\xE6\x9D", false},                                                     // cut short
+      {"\xC0\xAF", false},                                                     // '/' overlong in two bytes
+      {"\xE0\x80\xAF", false},                                                 // and in three
+      {"\xF0\x80\x80\xAF", false},                                             // and in four
+      {"\xED\xA0\x80", false},                                                 // a surrogate, U+D800
+      {"\xED\xBF\xBF", false},                                                 // U+DFFF
+      {"\xF4\x90\x80\x80", false},                                             // beyond U+10FFFF
+      {"\xE6\x9D\xB1\x80", false},                                             // a stray continuation byte
   };
   for (const auto& [bytes, utf8] : cases) EXPECT_EQ(IsUtf8(bytes), utf8) << bytes;
 }
