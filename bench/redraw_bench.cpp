@@ -144,6 +144,26 @@ void BM_RedrawWithPaint(benchmark::State& st) {
   s.doc.overlays.paint.clear();
 }
 
+// The heaviest painting for the replay: every record on the sea near the
+// picture's right edge, in two colours in turn, each record refilling the
+// whole sea. Args: the map size (magnification, size).
+void BM_RedrawWithSeaPaint(benchmark::State& st) {
+  BenchMap& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  s.Redraw();
+  const PixelMapping mapping(s.doc.view, s.doc.size);
+  PaintRecords records;
+  for (std::size_t i = 0; i < kMaxPaintRecords; ++i) {
+    const MapPoint sea = mapping.ToMap(s.doc.size.width - 10, 10 + static_cast<int>(i % 200));
+    records.push_back({sea.x, sea.y, i % 2 ? 0x00FF6F6Fu : 0x006F6FFFu});
+  }
+  s.doc.overlays.paint = records;
+  for (auto _ : st) {
+    s.Redraw();
+    benchmark::ClobberMemory();
+  }
+  s.doc.overlays.paint.clear();
+}
+
 // 120 centres spread over the picture, each a single ring or concentric
 // rings until one leaves the picture. Args: the map size (magnification,
 // size), the interval in km, concentric or not. The first redraw computes
@@ -275,6 +295,14 @@ BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMilli
 BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithSeaPaint)
+    ->Name("RedrawMap/3000px_M5_1299_sea_paints")
+    ->Args({5, 5})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithSeaPaint)
+    ->Name("RedrawMap/600px_M4_1299_sea_paints")
+    ->Args({4, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)
     ->Name("RedrawMap/600px_M4_120_rings")
     ->Args({4, 1, 100, 0})
@@ -322,6 +350,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
         {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_1299_sea_paints", "RedrawMap/3000px_M5"},
+        {"RedrawMap/600px_M4_1299_sea_paints", "RedrawMap/600px_M4"},
         {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
         {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},

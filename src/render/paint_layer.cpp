@@ -1,14 +1,15 @@
 #include "render/paint_layer.h"
 
+#include <vector>
+
 namespace kartix {
 
-void PaintRegion(MapCanvas& canvas, PixelPoint at, Colour colour) {
-  canvas.SetBrushColour(colour);
-  canvas.FloodFillSurface(at.x, at.y, canvas.GetPixel(at.x, at.y));
-}
-
-void ReplayPaintRecords(MapCanvas& canvas, const PixelMapping& mapping, const PaintRecords& records) {
-  for (const PaintRecord& r : records) PaintRegion(canvas, mapping.ToPixel({r.x, r.y}), r.colour);
+void ReplayPaintRecords(MapCanvas& canvas, const PixelMapping& mapping, const PaintRecords& records,
+                        RegionFills& regions) {
+  std::vector<PixelFill> fills;
+  fills.reserve(records.size());
+  for (const PaintRecord& r : records) fills.push_back({mapping.ToPixel({r.x, r.y}), r.colour});
+  regions.Apply(canvas.Pixels(), fills);
 }
 
 }  // namespace kartix

@@ -63,7 +63,7 @@ class Redraw {
     if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
-    ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint);
+    ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint, memory_.regions);
     if (!in_.first_redraw) DrawPrefectureName(canvas_, highlights, in_.frame);
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
     if (options_.centre_mark) CentreMark();

@@ -2,14 +2,16 @@
 // less; never anything the picture depends on.
 #pragma once
 
+#include "engine/region_fills.h"
 #include "render/map_painter.h"
 #include "render/ring_cache.h"
 
 namespace kartix {
 
 struct RenderMemory {
-  PointBuffer points;  // converted points, reused polygon to polygon
-  RingCache rings;     // distance rings in map units
+  PointBuffer points;   // converted points, reused polygon to polygon
+  RingCache rings;      // distance rings in map units
+  RegionFills regions;  // the paint records' regions
 };
 
 }  // namespace kartix

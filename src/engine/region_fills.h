@@ -1,0 +1,78 @@
+// Many flood fills in a row at the cost of about one: the raster's regions
+// (4-connected pixels of one colour) are found once, as runs of pixels along
+// the rows, the fills then recolour regions instead of pixels, and the pixels
+// are written once at the end. A fill that gives a region the colour of a
+// neighbour joins the two, as it would on the pixels, so every later fill
+// finds what it would have found after the fills before it: the result is
+// exactly that of FloodFill called for each in turn.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/pixel_point.h"
+#include "engine/raster.h"
+
+namespace kartix {
+
+struct PixelFill {
+  PixelPoint at;
+  Colour colour = 0;
+};
+
+// Keeps its buffers from one call to the next, so that a redraw allocates
+// next to nothing.
+class RegionFills {
+ public:
+  // The fills in order; one off the raster, or on a region that already has
+  // its colour, changes nothing.
+  void Apply(Raster& raster, std::span<const PixelFill> fills);
+
+ private:
+  struct Run {
+    int x0, x1;  // x1 excluded
+    Pixel pixel;
+    int region;  // while finding regions, the run it joins (lower, or itself)
+  };
+  struct Region {
+    Pixel original;         // its pixels' colour on the raster
+    Pixel colour;           // as the fills so far leave it; kept at a set's root
+    int parent;             // regions that fills have joined form a set
+    bool neighbours_known;  // at a set's root: neighbours_[root] lists them all
+  };
+
+  void FindRuns(const Raster& raster);
+  void FindRegions();
+  int RegionAt(int x, int y) const;
+  int Find(int region);
+  const std::vector<int>& Neighbours(int set);
+  void Recolour(int set, Pixel colour, bool later_fills);
+  void Summarise(int set);
+  void WriteColours(Raster& raster);
+
+  int width_ = 0, height_ = 0;
+  std::vector<Run> runs_;                // row after row, left to right
+  std::vector<std::uint32_t> row_runs_;  // per row and one more: its first run
+  std::vector<int> run_rows_;            // per run: its row
+  std::vector<Region> regions_;
+  std::vector<std::uint32_t> region_runs_;  // per region and one more: its first in by_region_
+  std::vector<std::uint32_t> by_region_;    // the runs, region after region
+  std::vector<std::vector<int>> neighbours_;
+  // Per region: the last tick a join (seen_) or a listing of neighbours
+  // (listed_) met it.
+  std::vector<std::uint32_t> seen_, listed_;
+  std::uint32_t tick_ = 0;
+  std::vector<int> work_;
+  // Per set: its neighbours' colours, valid while `at` equals changes_, the
+  // count of recolourings so far (a recolouring of the set itself leaves
+  // them as they are).
+  struct ColourSummary {
+    std::uint64_t at = 0;
+    std::vector<Pixel> colours;
+  };
+  std::vector<ColourSummary> summaries_;
+  std::uint64_t changes_ = 1;
+};
+
+}  // namespace kartix
