@@ -112,6 +112,28 @@ const PictureCase kCases[] = {
                           .colour = 0x00FF0000,
                           .show_centre = false}};
      }},
+    // The heaviest overlays. Records all over the map in colours that join
+    // regions (the borders' and the water's among them), as fills in turn
+    // leave them.
+    {"paint_many_records", 4, 600, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       const Colour colours[] = {0x0000FFFF, DisplayOptions{}.border, 0x00FF8080, DisplayOptions{}.water, 0x0080FF80};
+       const Range r = kStandardRange;
+       for (int i = 0; i < static_cast<int>(kMaxPaintRecords); ++i)
+         v.paint.push_back({r.west + (i * 7919 % 600) * (r.width / 600), r.south + (i * 104729 % 600) * (r.width / 600),
+                            colours[i * 31 % 5]});
+     }},
+    // 120 centres, concentric rings every 150 km.
+    {"circles_many_sets", 4, 600, kStandardRange, 2, Defaults,
+     [](Overlays& v) {
+       v.circles.active = true;
+       const Range r = kStandardRange;
+       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i)
+         v.circles.sets.push_back({.centre_x = r.west + (2 * (i % 12) + 1) * r.width / 24,
+                                   .centre_y = r.south + (2 * (i / 12) + 1) * r.width / 20,
+                                   .interval_km = 150,
+                                   .concentric = true});
+     }},
     // Every prefecture by class, one without a value hatched, the legend
     // where it covers the least land; a highlight over the classes.
     {"data_map_legend", 4, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
