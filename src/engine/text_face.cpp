@@ -17,6 +17,14 @@ namespace kartix {
 namespace {
 // Text sizes are in points at 96 dots per inch.
 constexpr int kDpi = 96;
+
+// The map's face and the characters it must have.
+constexpr const char* kMapFamily = "IPAPGothic";
+constexpr std::string_view kMapCharacters = "出典：国土数値情報（国土交通省）・白地図゜´°";
+// Where Debian's fonts-ipafont-gothic puts it. Opened straight from there,
+// a start skips reading fontconfig's configuration, several milliseconds of
+// every kartix-render run; a face installed elsewhere fontconfig finds.
+constexpr const char* kUsualMapFontFile = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf";
 }  // namespace
 
 struct TextFace::Impl {
@@ -92,8 +100,20 @@ std::unique_ptr<TextFace> TextFace::Open(const std::string& family, std::string_
   return std::unique_ptr<TextFace>(new TextFace(std::move(impl), file));
 }
 
+std::unique_ptr<TextFace> TextFace::OpenFile(const std::string& file, const std::string& family,
+                                             std::string_view must_cover) {
+  auto impl = std::make_unique<Impl>();
+  if (FT_Init_FreeType(&impl->library) != 0 || FT_New_Face(impl->library, file.c_str(), 0, &impl->face) != 0)
+    return nullptr;
+  if (!impl->face->family_name || family != impl->face->family_name) return nullptr;
+  for (const char32_t c : DecodeUtf8(must_cover))
+    if (FT_Get_Char_Index(impl->face, c) == 0) return nullptr;
+  return std::unique_ptr<TextFace>(new TextFace(std::move(impl), file));
+}
+
 std::unique_ptr<TextFace> TextFace::OpenMapFace(std::string& error) {
-  return Open("IPAPGothic", "出典：国土数値情報（国土交通省）・白地図゜´°", error);
+  if (auto face = OpenFile(kUsualMapFontFile, kMapFamily, kMapCharacters)) return face;
+  return Open(kMapFamily, kMapCharacters, error);
 }
 
 LineMetrics TextFace::Metrics(int points) {

@@ -43,6 +43,10 @@ class TextFace {
   static std::unique_ptr<TextFace> Open(const std::string& family, std::string_view must_cover, std::string& error);
   // The face every map picture uses.
   static std::unique_ptr<TextFace> OpenMapFace(std::string& error);
+  // The font file if it holds the family and covers the characters, else
+  // nothing (and no message: the caller asks fontconfig next).
+  static std::unique_ptr<TextFace> OpenFile(const std::string& file, const std::string& family,
+                                            std::string_view must_cover);
 
   ~TextFace();
   TextFace(const TextFace&) = delete;
