@@ -28,11 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const RenderOptions& o = *options;
+  const DocumentContents& d = o.document;
   const auto choice = SizeChoiceFor(o.size, o.max_magnification);
-  if (!choice || o.range.width <= 0) std::abort();
+  if (!choice || d.view.width <= 0) std::abort();
 
-  ViewWindow view;
-  SetRange(view, o.range);
+  ViewWindow view = d.view;
   InitialLatitudeFactor(view);
   RefineLatitudeFactor(view);
   PictureSize picture;
@@ -42,13 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   picture.scale = static_cast<float>(choice->size_factor) / static_cast<float>(choice->reduction);
   picture.width = picture.height = o.size;
   const PixelMapping mapping(view, picture);
-  mapping.ToPixel({o.range.west, o.range.south});
-  mapping.ToPixel({o.range.west + o.range.width, o.range.south + o.range.width});
-  for (const MapPoint& centre : o.circle_centres) mapping.ToPixel(centre);
+  mapping.ToPixel({view.west, view.south});
+  mapping.ToPixel({view.west + view.width, view.south + view.width});
+  for (const DistanceCircleSet& set : d.overlays.circles.sets) mapping.ToPixel({set.centre_x, set.centre_y});
   for (const auto& [from, to] : o.selections) {
     mapping.ToMap(from.x, from.y);
     mapping.ToMap(to.x, to.y);
   }
-  if (o.scale_bar_at) mapping.ToMap(o.scale_bar_at->x, o.scale_bar_at->y);
+  mapping.ToMap(d.scale_bar.x, d.scale_bar.y);
   return 0;
 }

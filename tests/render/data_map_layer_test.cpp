@@ -63,7 +63,9 @@ TEST(DataMapStyle, WhatCannotBeClassedIsToldAndChangesNothing) {
     style.no_data_areas = -1;
     const std::string error = StyleDataMap(m, style);
     EXPECT_NE(error, "") << c.message;
-    if (!c.message.empty()) EXPECT_EQ(error, c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(error, c.message);
+    }
     EXPECT_EQ(style.no_data_areas, -1);
   }
 }
