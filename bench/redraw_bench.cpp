@@ -251,7 +251,8 @@ class NoProgress : public Progress {
   void Hide() override {}
 };
 
-// 保存 of a 3000-pixel PNG, as the window does it.
+// 保存 of a 3000-pixel picture, as the window does it, in the format of the
+// argument: the PNG tile by tile, the SVG from one redraw.
 void BM_Save(benchmark::State& st) {
   static Session s;
   if (!s.face) {
@@ -262,9 +263,11 @@ void BM_Save(benchmark::State& st) {
     ApplyMapSize(s, 5, 1);
   }
   NoProgress progress;
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "kartix-bench-save.png";
+  const auto format = static_cast<ImageFormat>(st.range(0));
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("kartix-bench-save" + std::string(ExtensionOf(format)));
   for (auto _ : st) {
-    const std::string error = WriteMapImage(s, path, ImageFormat::kPng, progress);
+    const std::string error = WriteMapImage(s, path, format, progress);
     if (!error.empty()) st.SkipWithError(error.c_str());
   }
   std::filesystem::remove(path);
@@ -326,7 +329,11 @@ BENCHMARK(BM_Write)
     ->Arg(static_cast<int>(ImageFormat::kJpeg))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Name("Write/BMP_3000px")->Arg(static_cast<int>(ImageFormat::kBmp))->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Save)->Name("Save/PNG_3000px_25_tiles")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)
+    ->Name("Save/PNG_3000px_25_tiles")
+    ->Arg(static_cast<int>(ImageFormat::kPng))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Name("Save/SVG_3000px")->Arg(static_cast<int>(ImageFormat::kSvg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillSea)->Name("FloodFill/sea_3000px")->Unit(benchmark::kMillisecond);
 
@@ -360,7 +367,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
         {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
         {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
-        {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"}};
+        {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"},
+        {"Save/SVG_3000px", "Save/PNG_3000px_25_tiles"}};
     std::printf("\nRatios (same run):\n");
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);

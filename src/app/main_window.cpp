@@ -278,8 +278,9 @@ void MainWindow::refresh() {
     reductionItems[i]->setChecked(kartix::kReductions[i] == session_.doc.size.reduction);
     zoomStepItems[i]->setChecked(kartix::kZoomSteps[i] == n.zoom_step);
     moveStepItems[i]->setChecked(kartix::kMoveSteps[i] == n.move_step);
-    formatItems[i]->setChecked(static_cast<int>(session_.controls.image_format) == i);
   }
+  for (int i = 0; i < static_cast<int>(formatItems.size()); ++i)
+    formatItems[i]->setChecked(static_cast<int>(session_.controls.image_format) == i);
   saveButton->setToolTip(QString::fromStdString(kartix::SaveHint(session_.controls.image_format)));
   refreshReadouts();
   refreshDocument();

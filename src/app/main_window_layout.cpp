@@ -210,10 +210,10 @@ void MainWindow::buildControls(QWidget* client) {
 
 void MainWindow::buildMenus() {
   // A submenu of three items of which one is checked.
-  auto radio_menu = [this](QMenu* menu, const char* const(&captions)[3], std::array<QAction*, 3>& items,
-                           auto&& on_click) {
+  auto radio_menu = [this]<std::size_t N>(QMenu* menu, const char* const(&captions)[N], std::array<QAction*, N>& items,
+                                          auto&& on_click) {
     auto* group = new QActionGroup(this);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < static_cast<int>(N); ++i) {
       items[i] = menu->addAction(captions[i]);
       items[i]->setCheckable(true);
       group->addAction(items[i]);
@@ -233,7 +233,7 @@ void MainWindow::buildMenus() {
     recentItems[i]->setVisible(false);
   }
   file->addSeparator();
-  const char* const formats[3] = {"PNGファイル", "JPEGファイル", "BMPファイル"};
+  const char* const formats[4] = {"PNGファイル", "JPEGファイル", "BMPファイル", "SVGファイル"};
   radio_menu(file->addMenu("地図画像保存形式"), formats, formatItems,
              [this](int i) { onFormatChosen(static_cast<kartix::ImageFormat>(i)); });
   exitItem = file->addAction("終了", this, &MainWindow::onExitClicked);

@@ -12,6 +12,7 @@ std::optional<ImageFormat> FormatFromExtension(const std::filesystem::path& path
   if (ext == ".png") return ImageFormat::kPng;
   if (ext == ".jpg" || ext == ".jpeg") return ImageFormat::kJpeg;
   if (ext == ".bmp") return ImageFormat::kBmp;
+  if (ext == ".svg") return ImageFormat::kSvg;
   return std::nullopt;
 }
 
@@ -23,6 +24,8 @@ std::string_view ExtensionOf(ImageFormat format) {
       return ".jpg";
     case ImageFormat::kBmp:
       return ".bmp";
+    case ImageFormat::kSvg:
+      return ".svg";
   }
   return "";
 }

@@ -7,10 +7,11 @@
 
 namespace kartix {
 
-enum class ImageFormat { kPng, kJpeg, kBmp };
+// SVG is drawn as vectors; the others are the raster's pixels.
+enum class ImageFormat { kPng, kJpeg, kBmp, kSvg };
 
-// By the file name's extension (.png, .jpg, .jpeg, .bmp, any case).
+// By the file name's extension (.png, .jpg, .jpeg, .bmp, .svg, any case).
 std::optional<ImageFormat> FormatFromExtension(const std::filesystem::path& path);
-std::string_view ExtensionOf(ImageFormat format);  // ".png", ".jpg", ".bmp"
+std::string_view ExtensionOf(ImageFormat format);  // ".png", ".jpg", ".bmp", ".svg"
 
 }  // namespace kartix

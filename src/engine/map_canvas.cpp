@@ -24,6 +24,7 @@ void MapCanvas::Span(int y, int x0, int x1, Colour c) {
 
 void MapCanvas::FillRect(Rect r) {
   if (brush_style_ == BrushStyle::kClear) return;
+  if (recorder_) recorder_->Fill(r, brush_colour_);
   const int x0 = std::max(r.left, 0), x1 = std::min(r.right, Width());
   const int y0 = std::max(r.top, 0), y1 = std::min(r.bottom, Height());
   if (x0 >= x1) return;
@@ -37,6 +38,7 @@ void MapCanvas::MoveTo(int x, int y) {
 }
 
 void MapCanvas::LineTo(int x, int y) {
+  if (recorder_) recorder_->Line(position_, {x, y}, pen_);
   PenLine(position_, {x, y}, pattern_);
   position_ = {x, y};
 }
@@ -70,6 +72,7 @@ void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b,
 
 void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   if (points.empty()) return;
+  if (recorder_) recorder_->Polyline(points, pen_);
   MoveTo(points[0].x, points[0].y);
   const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
   clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()),
@@ -157,6 +160,7 @@ void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
 
 void MapCanvas::Polygon(std::span<const PixelPoint> points) {
   if (points.empty()) return;
+  if (recorder_) recorder_->Polygon(points, brush_style_, brush_colour_, pen_);
   if (brush_style_ == BrushStyle::kSolid) {
     const Colour c = brush_colour_;
     scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) { Span(y, x0, x1, c); });
@@ -177,6 +181,7 @@ void MapCanvas::Polygon(std::span<const PixelPoint> points) {
 void MapCanvas::Rectangle(Rect r) {
   // Compared, not subtracted: any int32 corners are a rectangle.
   if (r.right <= r.left || r.bottom <= r.top) return;
+  if (recorder_) recorder_->Rectangle(r, brush_style_, brush_colour_, pen_);
   if (brush_style_ != BrushStyle::kClear) {
     const int x0 = std::max(r.left + 1, 0), x1 = std::min(r.right - 1, Width());
     for (int y = std::max(r.top + 1, 0); y < std::min(r.bottom - 1, Height()); ++y)
@@ -222,7 +227,9 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
   const bool large = font_points_ > TextFace::kLargestKeptPoints;
   std::int64_t pen_x = x;
   const std::int64_t baseline = std::int64_t{y} + m.ascent;
+  std::vector<int> pens;
   for (char32_t ch : text) {
+    if (recorder_) pens.push_back(static_cast<int>(std::clamp<std::int64_t>(pen_x, INT32_MIN, INT32_MAX)));
     const Glyph* g = nullptr;
     if (large) {
       // Only the part of the glyph's bitmap that meets the clip.
@@ -240,6 +247,8 @@ void MapCanvas::TextOut(int x, int y, std::string_view utf8) {
     }
     if (g) BlendGlyph(*g, pen_x - g->advance, baseline, fg, clip);
   }
+  // Told after the cell's fill, which is told as a fill of its own.
+  if (recorder_) recorder_->Text(x, y, text, pens, m.em, m.ascent, font_colour_);
 }
 
 // Coverage blends the font colour over what lies beneath, channel by channel.

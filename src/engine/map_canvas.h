@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/draw_recorder.h"
 #include "engine/pixel_point.h"
 #include "engine/polygon_scan.h"
 #include "engine/raster.h"
@@ -90,6 +91,17 @@ class MapCanvas {
   Colour GetPixel(int x, int y) const;
   void FloodFillSurface(int x, int y, Colour colour);
 
+  // A vector backend listening to the drawing calls (none while the map is
+  // only drawn on the screen), and the layer and area names it is told.
+  void SetRecorder(DrawRecorder* recorder) { recorder_ = recorder; }
+  DrawRecorder* Recorder() const { return recorder_; }
+  void Layer(std::string_view id) {
+    if (recorder_) recorder_->Layer(id);
+  }
+  void Area(std::string_view id) {
+    if (recorder_) recorder_->Area(id);
+  }
+
  private:
   void Plot(int x, int y);
   void Span(int y, int x0, int x1, Colour c);
@@ -109,6 +121,7 @@ class MapCanvas {
   long long pattern_ = 0;
   PolygonScanner scanner_;
   Rect text_clip_{0, 0, 1 << 30, 1 << 30};
+  DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace kartix

@@ -111,6 +111,8 @@ std::unique_ptr<TextFace> TextFace::OpenFile(const std::string& file, const std:
   return std::unique_ptr<TextFace>(new TextFace(std::move(impl), file));
 }
 
+std::string TextFace::Family() const { return impl_->face->family_name ? impl_->face->family_name : ""; }
+
 std::unique_ptr<TextFace> TextFace::OpenMapFace(std::string& error) {
   if (auto face = OpenFile(kUsualMapFontFile, kMapFamily, kMapCharacters)) return face;
   return Open(kMapFamily, kMapCharacters, error);
@@ -124,6 +126,7 @@ LineMetrics TextFace::Metrics(int points) {
   LineMetrics lm;
   lm.ascent = static_cast<int>((m.ascender + 32) >> 6);
   lm.height = lm.ascent + static_cast<int>((-m.descender + 32) >> 6);
+  lm.em = m.x_ppem;
   return impl_->metrics[points] = lm;
 }
 

@@ -34,6 +34,7 @@ struct GlyphPart {
 struct LineMetrics {
   int ascent = 0;  // baseline below the top of the text cell
   int height = 0;  // height of the text cell
+  int em = 0;      // the em in pixels the glyphs are drawn at (a hinted face's is whole)
 };
 
 class TextFace {
@@ -53,6 +54,8 @@ class TextFace {
   TextFace& operator=(const TextFace&) = delete;
 
   const std::string& File() const { return file_; }
+  // The face's family name, as a vector file names its font.
+  std::string Family() const;
   LineMetrics Metrics(int points);
   // The glyph, kept for the next redraw; for sizes up to kLargestKeptPoints.
   const Glyph& GlyphFor(int points, char32_t c);

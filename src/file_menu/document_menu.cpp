@@ -56,7 +56,9 @@ void ShowDocument(Session& s) {
   ShowDocumentCircles(s);
   ShowDocumentDataMap(s);
   // The ranges shown before belong to the document that showed them.
-  s.range = RangeSelectionState{.copy_crop = s.range.copy_crop};
+  const bool copy_crop = s.range.copy_crop;
+  s.range = RangeSelectionState();
+  s.range.copy_crop = copy_crop;
   s.navigation.centre_mode = false;
   s.pointer.distance_drag = s.pointer.scale_bar_drag = false;
   s.constants.Set(Constant::kScaleBarX, std::to_string(s.doc.scale_bar.x));

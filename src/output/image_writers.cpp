@@ -10,6 +10,8 @@ std::string WriteImage(const std::filesystem::path& path, ImageView image, Image
       return WriteJpeg(path, image, dpi);
     case ImageFormat::kBmp:
       return WriteBmp(path, image, dpi);
+    case ImageFormat::kSvg:
+      break;  // drawn from the redraw's calls, not from pixels
   }
   return "unknown format";
 }

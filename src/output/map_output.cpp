@@ -1,8 +1,12 @@
 #include "output/map_output.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include "files/atomic_file.h"
+#include "files/write_failure.h"
 #include "output/image_writers.h"
+#include "output/svg_picture.h"
 #include "session/display_controls.h"
 #include "session/redraw.h"
 
@@ -17,6 +21,33 @@ ImageView Picture(const Session& s) { return ViewOf(s.canvas.Pixels(), s.doc.siz
 // The centre mark is never part of the output: unchecking it redraws.
 void CentreMarkOff(Session& s) {
   if (s.doc.options.centre_mark) SetOption(s, Option::kCentreMark, false);
+}
+
+// The picture as vectors: one redraw, from the latitude factor every tile
+// of a saved picture starts from, with an SVG writer listening to it.
+std::string WriteMapSvg(Session& s, const std::filesystem::path& path, Progress& progress) {
+  progress.Show("地図を描いています");
+  SvgPicture svg(s.doc.size.width, s.doc.size.height, s.face ? s.face->Family() : "");
+  struct Listening {
+    MapCanvas& canvas;
+    ~Listening() { canvas.SetRecorder(nullptr); }
+  } listening{s.canvas};
+  s.canvas.SetRecorder(&svg);
+  s.controls.scroll_x = s.controls.scroll_y = 0;
+  RedrawMap(s);
+  s.canvas.SetRecorder(nullptr);
+  progress.Show("ファイルに保存しています");
+  const std::string text = svg.Document();
+  AtomicFile file(path);
+  std::string error;
+  if (!file.Open(error))
+    error = WriteFailure(path, error);
+  else if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || std::ferror(file.Stream()))
+    error = WriteFailure(path, FailureCause(errno));
+  else if (!file.Commit(error))
+    error = WriteFailure(path, error);
+  progress.Hide();
+  return error;
 }
 
 }  // namespace
@@ -74,6 +105,7 @@ std::optional<std::filesystem::path> ChooseImageFile(Session& s, UserDialogs& di
 
 std::string WriteMapImage(Session& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
   CentreMarkOff(s);
+  if (format == ImageFormat::kSvg) return WriteMapSvg(s, path, progress);
   const ImageView picture = RenderOutputPicture(s, progress);
   progress.Show("ファイルに保存しています");
   std::string error = WriteImage(path, picture, format);
@@ -87,6 +119,8 @@ std::string SaveHint(ImageFormat format) {
       return "地図画像をJPEGファイルに保存";
     case ImageFormat::kBmp:
       return "地図画像をBMPファイルに保存";
+    case ImageFormat::kSvg:
+      return "地図をSVGファイルに保存";
     case ImageFormat::kPng:
       break;
   }
@@ -99,6 +133,8 @@ std::string SaveFilter(ImageFormat format) {
       return "JPEGﾌｧｲﾙ(*.jpg)|*.jpg|すべて(*.*)|*.*";
     case ImageFormat::kBmp:
       return "ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*";
+    case ImageFormat::kSvg:
+      return "SVGﾌｧｲﾙ(*.svg)|*.svg|すべて(*.*)|*.*";
     case ImageFormat::kPng:
       break;
   }

@@ -1,6 +1,7 @@
 #include "render/highlight_layer.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/prefectures.h"
 
@@ -18,6 +19,10 @@ class Highlighter {
   void Prefecture(int s, Colour fill, bool hatched, bool small_islands) {
     fill_ = fill;
     hatched_ = hatched;
+    // Named by its ISO 3166-2 code, so that a vector file's reader finds it.
+    char id[8];
+    std::snprintf(id, sizeof id, "JP-%02d", PrefectureCode(s));
+    canvas_.Area(id);
     const PolygonTable& areas = store_.prefectures;
     for (int i = 0; i < areas.Count(); ++i) {
       if (IndexOf(store_.prefecture_area_prefectures, i) != s) continue;
@@ -34,6 +39,7 @@ class Highlighter {
     if (s == kNagasaki) WaterArea(kIslandBayNagasaki);
     if (s == kKochi) WaterArea(kIslandBayKochi);
     Matching(store_.others, store_.other_prefectures, s);
+    canvas_.Area("");
   }
 
  private:
@@ -81,12 +87,14 @@ class Highlighter {
 void DrawPrefectureHighlights(MapPainter& painter, const MapStore& store, const PrefectureHighlight& highlight,
                               const DisplayOptions& options) {
   if (highlight.selection.empty()) return;
+  painter.Canvas().Layer("highlights");
   Highlighter highlighter(painter, store, highlight.border, options.water);
   for (const int s : highlight.selection) highlighter.Prefecture(s, highlight.fill, false, options.small_islands);
 }
 
 void DrawPrefectureFills(MapPainter& painter, const MapStore& store, std::span<const AreaFill> fills, Colour border,
                          const DisplayOptions& options) {
+  painter.Canvas().Layer("prefectures");
   Highlighter highlighter(painter, store, border, options.water);
   for (int s = 0; s < static_cast<int>(fills.size()); ++s)
     if (fills[s].colour != kNoColour)
@@ -100,6 +108,7 @@ void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight,
   const int points = std::max(static_cast<int>(12 * scale), 8);
   const int x = std::max(static_cast<int>(10 * scale), 8);
   const int y = frame.height - 2 * points;
+  canvas.Layer("prefecture-name");
   canvas.SetFontSize(points);
   canvas.SetFontColour(kBlack);
   canvas.SetBrushColour(canvas.GetPixel(x, y));

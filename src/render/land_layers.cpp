@@ -16,6 +16,7 @@ void DrawIslandEntry(MapPainter& painter, const MapStore& store, int i) {
 }  // namespace
 
 void DrawIslands(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
+  painter.Canvas().Layer("land");
   const PolygonTable& islands = store.islands;
   for (int i = 0; i < islands.Count(); ++i) {
     if (i == kIslandBayKochi || i == kIslandBayNagasaki) continue;
@@ -26,6 +27,7 @@ void DrawIslands(MapPainter& painter, const MapStore& store, const DisplayOption
 
 void DrawWater(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
   MapCanvas& canvas = painter.Canvas();
+  canvas.Layer("lakes");
   canvas.SetPenColour(options.coast);
   canvas.SetBrushColour(options.water);
   DrawIslandEntry(painter, store, kIslandBayNagasaki);
@@ -39,6 +41,7 @@ void DrawWater(MapPainter& painter, const MapStore& store, const DisplayOptions&
 
 void DrawSmallLandAndBorders(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
   MapCanvas& canvas = painter.Canvas();
+  canvas.Layer("small-islands");
   if (!options.four_islands_only) {
     canvas.SetPenColour(options.coast);
     canvas.SetBrushColour(options.land);
@@ -51,6 +54,7 @@ void DrawSmallLandAndBorders(MapPainter& painter, const MapStore& store, const D
     painter.Table(store.northern);
   }
   if (!options.borders) return;
+  canvas.Layer("borders");
   canvas.SetPenColour(options.border);
   canvas.SetPenStyle(options.dotted ? PenStyle::kDotted : PenStyle::kSolid);
   for (int i = 0; i < store.borders.Count(); ++i) painter.Polyline(store.borders.Polygon(i));

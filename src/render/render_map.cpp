@@ -63,20 +63,28 @@ class Redraw {
     if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
+    canvas_.Layer("paint");
     ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint, memory_.regions);
     if (!in_.first_redraw) DrawPrefectureName(canvas_, highlights, in_.frame);
+    canvas_.Layer("graticule");
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
+    canvas_.Layer("centre-mark");
     if (options_.centre_mark) CentreMark();
+    canvas_.Layer("scale-bar");
     if (options_.scale_bar)
       result_.scale_bar_length = DrawScaleBar(canvas_, view_, in_.frame, options_.water, in_.scale_bar);
+    canvas_.Layer("credit");
     if (in_.frame.width >= kSmallestCreditedPicture && options_.data_credit)
       DrawDataCredit(canvas_, in_.frame, options_.water);
+    canvas_.Layer("labels");
     if (in_.overlays.labels.shown) result_.label_fault = DrawLabels(canvas_, mapping_, in_.overlays.labels, in_.frame);
     const CircleOverlay& circles = in_.overlays.circles;
+    canvas_.Layer("circles");
     if (circles.display)
       result_.circle_sets_drawn = DrawDistanceCircles(canvas_, mapping_, circles, in_.frame, memory_.rings);
     else
       result_.circles_hidden = true;
+    canvas_.Layer("legend");
     if (data_map) {
       const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
       DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
@@ -91,6 +99,7 @@ class Redraw {
   void Background() {
     const PictureSize& f = in_.frame;
     canvas_.SetTextClip({f.left, f.top, f.left + f.width, f.top + f.height});
+    canvas_.Layer("sea");
     canvas_.SetPenMode(PenMode::kCopy);
     canvas_.SetBrushColour(options_.water);
     canvas_.FillRect({0, 0, canvas_.Width(), canvas_.Height()});

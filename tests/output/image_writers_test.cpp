@@ -222,9 +222,11 @@ TEST(ImageFormat, ByExtension) {
   EXPECT_EQ(FormatFromExtension("x.jpeg"), ImageFormat::kJpeg);
   EXPECT_EQ(FormatFromExtension("x.Jpg"), ImageFormat::kJpeg);
   EXPECT_EQ(FormatFromExtension("x.bmp"), ImageFormat::kBmp);
+  EXPECT_EQ(FormatFromExtension("x.Svg"), ImageFormat::kSvg);
   EXPECT_FALSE(FormatFromExtension("x.txt"));
   EXPECT_FALSE(FormatFromExtension("png"));
   EXPECT_EQ(ExtensionOf(ImageFormat::kJpeg), ".jpg");
+  EXPECT_EQ(ExtensionOf(ImageFormat::kSvg), ".svg");
 }
 
 }  // namespace
