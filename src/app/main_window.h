@@ -157,7 +157,7 @@ class MainWindow : public QMainWindow {
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem,
       *wholeAreaItem, *circlesItem, *dataMapItem, *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
-  std::array<QAction*, 4> formatItems{};     // by kartix::ImageFormat
+  std::array<QAction*, 5> formatItems{};     // by kartix::ImageFormat
   std::array<QAction*, 3> zoomStepItems{};   // by kartix::kZoomSteps
   std::array<QAction*, 3> moveStepItems{};   // by kartix::kMoveSteps
   std::array<QAction*, 3> reductionItems{};  // by kartix::kReductions

@@ -233,7 +233,7 @@ void MainWindow::buildMenus() {
     recentItems[i]->setVisible(false);
   }
   file->addSeparator();
-  const char* const formats[4] = {"PNGファイル", "JPEGファイル", "BMPファイル", "SVGファイル"};
+  const char* const formats[5] = {"PNGファイル", "JPEGファイル", "BMPファイル", "SVGファイル", "PDFファイル"};
   radio_menu(file->addMenu("地図画像保存形式"), formats, formatItems,
              [this](int i) { onFormatChosen(static_cast<kartix::ImageFormat>(i)); });
   exitItem = file->addAction("終了", this, &MainWindow::onExitClicked);

@@ -17,7 +17,8 @@ const char* const kRenderUsage =
     "usage: kartix-render [options] [-o FILE]\n"
     "  -o FILE                   write the map picture as the program's save does (no centre mark,\n"
     "                            one redraw per tile); format by extension: .png, .jpg or .jpeg, .bmp,\n"
-    "                            or .svg (vectors: a group per layer, areas named, texts as text)\n"
+    "                            .svg or .pdf (vectors: a group per layer in SVG, areas named,\n"
+    "                            texts as text, the PDF's font embedded)\n"
     "  --data DIR                map data folder (default: data/ here, else the installed data)\n"
     "  --max-magnification M     2..5, default 4; the raster is 600xM pixels square\n"
     "  --size N                  picture side: (600/d)xn with d in 1,2,5 and n in 1,2,M; default 600\n"
@@ -210,7 +211,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (name.string().starts_with(".") && FormatFromExtension("x" + name.string()))
         return bad("the file needs a name before its extension");
       const auto format = FormatFromExtension(v);
-      if (!format) return bad("the name must end in .png, .jpg, .jpeg, .bmp or .svg");
+      if (!format) return bad("the name must end in .png, .jpg, .jpeg, .bmp, .svg or .pdf");
       o.output = v;
       o.format = *format;
     } else if (a == "--map") {

@@ -13,6 +13,7 @@ std::optional<ImageFormat> FormatFromExtension(const std::filesystem::path& path
   if (ext == ".jpg" || ext == ".jpeg") return ImageFormat::kJpeg;
   if (ext == ".bmp") return ImageFormat::kBmp;
   if (ext == ".svg") return ImageFormat::kSvg;
+  if (ext == ".pdf") return ImageFormat::kPdf;
   return std::nullopt;
 }
 
@@ -26,6 +27,8 @@ std::string_view ExtensionOf(ImageFormat format) {
       return ".bmp";
     case ImageFormat::kSvg:
       return ".svg";
+    case ImageFormat::kPdf:
+      return ".pdf";
   }
   return "";
 }

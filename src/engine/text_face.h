@@ -82,5 +82,7 @@ class TextFace {
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view s);
+// The character in UTF-8 at the end of `out`.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace kartix

@@ -11,6 +11,7 @@ std::string WriteImage(const std::filesystem::path& path, ImageView image, Image
     case ImageFormat::kBmp:
       return WriteBmp(path, image, dpi);
     case ImageFormat::kSvg:
+    case ImageFormat::kPdf:
       break;  // drawn from the redraw's calls, not from pixels
   }
   return "unknown format";

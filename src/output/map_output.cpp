@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
 #include "output/image_writers.h"
+#include "output/pdf_picture.h"
 #include "output/svg_picture.h"
 #include "session/display_controls.h"
 #include "session/redraw.h"
@@ -24,25 +26,33 @@ void CentreMarkOff(Session& s) {
 }
 
 // The picture as vectors: one redraw, from the latitude factor every tile
-// of a saved picture starts from, with an SVG writer listening to it.
-std::string WriteMapSvg(Session& s, const std::filesystem::path& path, Progress& progress) {
+// of a saved picture starts from, with the format's writer listening to it.
+std::string WriteMapVector(Session& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
   progress.Show("地図を描いています");
-  SvgPicture svg(s.doc.size.width, s.doc.size.height, s.face ? s.face->Family() : "");
+  const int w = s.doc.size.width, h = s.doc.size.height;
+  std::optional<SvgPicture> svg;
+  std::optional<PdfPicture> pdf;
+  if (format == ImageFormat::kSvg)
+    svg.emplace(w, h, s.face ? s.face->Family() : "");
+  else
+    pdf.emplace(w, h, s.face ? s.face->File() : "");
   struct Listening {
     MapCanvas& canvas;
     ~Listening() { canvas.SetRecorder(nullptr); }
   } listening{s.canvas};
-  s.canvas.SetRecorder(&svg);
+  s.canvas.SetRecorder(svg ? static_cast<DrawRecorder*>(&*svg) : &*pdf);
   s.controls.scroll_x = s.controls.scroll_y = 0;
   RedrawMap(s);
   s.canvas.SetRecorder(nullptr);
   progress.Show("ファイルに保存しています");
-  const std::string text = svg.Document();
-  AtomicFile file(path);
   std::string error;
-  if (!file.Open(error))
+  const std::string bytes = svg ? svg->Document() : pdf->Document(error);
+  AtomicFile file(path);
+  if (!error.empty())
     error = WriteFailure(path, error);
-  else if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size() || std::ferror(file.Stream()))
+  else if (!file.Open(error))
+    error = WriteFailure(path, error);
+  else if (std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || std::ferror(file.Stream()))
     error = WriteFailure(path, FailureCause(errno));
   else if (!file.Commit(error))
     error = WriteFailure(path, error);
@@ -105,7 +115,7 @@ std::optional<std::filesystem::path> ChooseImageFile(Session& s, UserDialogs& di
 
 std::string WriteMapImage(Session& s, const std::filesystem::path& path, ImageFormat format, Progress& progress) {
   CentreMarkOff(s);
-  if (format == ImageFormat::kSvg) return WriteMapSvg(s, path, progress);
+  if (IsVector(format)) return WriteMapVector(s, path, format, progress);
   const ImageView picture = RenderOutputPicture(s, progress);
   progress.Show("ファイルに保存しています");
   std::string error = WriteImage(path, picture, format);
@@ -121,6 +131,8 @@ std::string SaveHint(ImageFormat format) {
       return "地図画像をBMPファイルに保存";
     case ImageFormat::kSvg:
       return "地図をSVGファイルに保存";
+    case ImageFormat::kPdf:
+      return "地図をPDFファイルに保存";
     case ImageFormat::kPng:
       break;
   }
@@ -135,6 +147,8 @@ std::string SaveFilter(ImageFormat format) {
       return "ﾋﾞｯﾄﾏｯﾌﾟ(*.bmp)|*.bmp|すべて(*.*)|*.*";
     case ImageFormat::kSvg:
       return "SVGﾌｧｲﾙ(*.svg)|*.svg|すべて(*.*)|*.*";
+    case ImageFormat::kPdf:
+      return "PDFﾌｧｲﾙ(*.pdf)|*.pdf|すべて(*.*)|*.*";
     case ImageFormat::kPng:
       break;
   }

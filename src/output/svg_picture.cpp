@@ -42,31 +42,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // A pen's stroke is centred where the raster centres it: an odd width on
 // the pixel's centre, an even one on its corner.
 double StrokeOffset(const Pen& pen) { return pen.width % 2 == 1 ? 0.5 : 0.0; }
-
-bool SamePen(const Pen& a, const Pen& b) {
-  return a.colour == b.colour && a.width == b.width && a.style == b.style && a.mode == b.mode;
-}
 
 }  // namespace
 
@@ -158,11 +136,11 @@ void SvgPicture::Stroke(std::span<const PixelPoint> points, bool closed, const P
 }
 
 void SvgPicture::FlushLine() {
-  if (line_.size() >= 2 && Meets(line_, line_pen_.width)) {
+  if (line_.points.size() >= 2 && Meets(line_.points, line_.pen.width)) {
     Open();
-    Stroke(line_, false, line_pen_);
+    Stroke(line_.points, false, line_.pen);
   }
-  line_.clear();
+  line_.points.clear();
 }
 
 void SvgPicture::Fill(Rect r, Colour colour) {
@@ -178,13 +156,9 @@ void SvgPicture::Fill(Rect r, Colour colour) {
 }
 
 void SvgPicture::Line(PixelPoint a, PixelPoint b, const Pen& pen) {
-  if (!line_.empty() && line_.back() == a && SamePen(line_pen_, pen)) {
-    line_.push_back(b);
-    return;
-  }
+  if (line_.Continue(a, b, pen)) return;
   FlushLine();
-  line_ = {a, b};
-  line_pen_ = pen;
+  line_.Start(a, b, pen);
 }
 
 void SvgPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {

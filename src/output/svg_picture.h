@@ -11,6 +11,7 @@
 
 #include "engine/draw_recorder.h"
 #include "engine/map_canvas.h"
+#include "output/joined_lines.h"
 
 namespace kartix {
 
@@ -49,9 +50,7 @@ class SvgPicture : public DrawRecorder {
   bool layer_open_ = false, area_open_ = false;
   std::vector<std::string> used_ids_;  // an id told again gets "-2", "-3", …
   std::vector<Colour> hatches_;        // the hatch patterns the defs hold
-  // The polyline that LineTo calls are drawing, written when it ends.
-  std::vector<PixelPoint> line_;
-  Pen line_pen_;
+  JoinedLines line_;                   // the polyline LineTo calls are drawing, written when it ends
 };
 
 }  // namespace kartix

@@ -294,13 +294,18 @@ class WindowsTest : public QObject {
     p.mainWindow->saveButton->click();
     QVERIFY(QString::fromStdString(p.dialogs.asked.back()).contains("map.bmp"));
     QVERIFY(!p.progress_window.isVisible());
-    // The vector format, the fourth of the menu.
+    // The vector formats, the last two of the menu.
     p.mainWindow->formatItems[3]->trigger();
     QCOMPARE(p.mainWindow->saveButton->toolTip(), QString("地図をSVGファイルに保存"));
     p.dialogs.files = {(dir + "/map").toStdString()};
     p.mainWindow->saveButton->click();
     QVERIFY(QFileInfo::exists(dir + "/map.svg"));
     QCOMPARE(p.dialogs.filters.back(), std::string("SVGﾌｧｲﾙ(*.svg)|*.svg|すべて(*.*)|*.*"));
+    p.mainWindow->formatItems[4]->trigger();
+    QCOMPARE(p.mainWindow->saveButton->toolTip(), QString("地図をPDFファイルに保存"));
+    p.dialogs.files = {(dir + "/map").toStdString()};
+    p.mainWindow->saveButton->click();
+    QVERIFY(QFileInfo::exists(dir + "/map.pdf"));
     QDir(dir).removeRecursively();
   }
 

@@ -20,7 +20,7 @@ bool AllAre(const Raster& r, Colour c) {
 // were written, and however, the raster afterwards holds the colour alone.
 // 1100 x 1000 pixels take huge pages, 70 x 37 ordinary memory.
 TEST(Raster, FillLeavesOnlyItsColourWhateverWasWrittenBefore) {
-  for (const auto [w, h] : {std::pair{70, 37}, std::pair{1100, 1000}}) {
+  for (const auto& [w, h] : {std::pair{70, 37}, std::pair{1100, 1000}}) {
     Raster r(w, h, kWhite);
     EXPECT_TRUE(AllAre(r, kWhite));
     const int rows[] = {0, 15, 16, 17, h / 2, h - 1};

@@ -223,6 +223,7 @@ TEST(ImageFormat, ByExtension) {
   EXPECT_EQ(FormatFromExtension("x.Jpg"), ImageFormat::kJpeg);
   EXPECT_EQ(FormatFromExtension("x.bmp"), ImageFormat::kBmp);
   EXPECT_EQ(FormatFromExtension("x.Svg"), ImageFormat::kSvg);
+  EXPECT_EQ(FormatFromExtension("x.pdf"), ImageFormat::kPdf);
   EXPECT_FALSE(FormatFromExtension("x.txt"));
   EXPECT_FALSE(FormatFromExtension("png"));
   EXPECT_EQ(ExtensionOf(ImageFormat::kJpeg), ".jpg");

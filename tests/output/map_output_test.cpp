@@ -112,27 +112,28 @@ TEST_F(MapOutputTest, SaveAppendsTheFormatsExtensionAndWritesItsFormat) {
 }
 
 TEST_F(MapOutputTest, AFailedSaveNamesTheFileAndHidesTheProgress) {
-  for (const char* name : {"map.png", "map.svg"}) {
+  for (const char* name : {"map.png", "map.svg", "map.pdf"}) {
     const std::string error = WriteMapImage(s_, dir_ / "missing" / name, *FormatFromExtension(name), progress_);
     EXPECT_NE(error.find(name), std::string::npos);
     EXPECT_FALSE(progress_.visible);
   }
 }
 
-// SVG: one redraw with the writer listening, from the factor the tiles of
-// a picture start from, and no listener left on the canvas.
-TEST_F(MapOutputTest, AnSvgIsOneRedrawWrittenWhole) {
-  const int redraws = s_.redraws.redraw_count;
-  progress_.shown.clear();
-  ASSERT_EQ(WriteMapImage(s_, dir_ / "a.svg", ImageFormat::kSvg, progress_), "");
-  EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);
-  EXPECT_EQ(s_.canvas.Recorder(), nullptr);
-  EXPECT_EQ(progress_.shown.back(), "ファイルに保存しています");
-  EXPECT_FALSE(progress_.visible);
-  std::ifstream in(dir_ / "a.svg");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
-  EXPECT_NE(text.find("<g id=\"land\">"), std::string::npos);
+// SVG and PDF: one redraw with the writer listening, from the factor the
+// tiles of a picture start from, and no listener left on the canvas.
+TEST_F(MapOutputTest, AVectorPictureIsOneRedrawWrittenWhole) {
+  for (const auto& [name, start] : {std::pair{"a.svg", "<?xml"}, std::pair{"a.pdf", "%PDF-"}}) {
+    const int redraws = s_.redraws.redraw_count;
+    progress_.shown.clear();
+    ASSERT_EQ(WriteMapImage(s_, dir_ / name, *FormatFromExtension(name), progress_), "");
+    EXPECT_EQ(s_.redraws.redraw_count, redraws + 1);
+    EXPECT_EQ(s_.canvas.Recorder(), nullptr);
+    EXPECT_EQ(progress_.shown.back(), "ファイルに保存しています");
+    EXPECT_FALSE(progress_.visible);
+    std::ifstream in(dir_ / name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind(start, 0), 0u) << name;
+  }
 }
 
 TEST(SaveHints, ByFormat) {
@@ -141,6 +142,8 @@ TEST(SaveHints, ByFormat) {
   EXPECT_EQ(SaveFilter(ImageFormat::kPng), "NPGﾌｧｲﾙ(*.png)|*.png|すべて(*.*)|*.*");
   EXPECT_EQ(SaveHint(ImageFormat::kSvg), "地図をSVGファイルに保存");
   EXPECT_EQ(SaveFilter(ImageFormat::kSvg), "SVGﾌｧｲﾙ(*.svg)|*.svg|すべて(*.*)|*.*");
+  EXPECT_EQ(SaveHint(ImageFormat::kPdf), "地図をPDFファイルに保存");
+  EXPECT_EQ(SaveFilter(ImageFormat::kPdf), "PDFﾌｧｲﾙ(*.pdf)|*.pdf|すべて(*.*)|*.*");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/map_loader.h"
 #include "engine/test_face.h"
 #include "output/image_writers.h"
-#include "output/svg_picture.h"
 #include "session/map_size.h"
 
 namespace kartix {
@@ -42,13 +41,11 @@ class PictureSession {
     for (int i = 0; i < r.redraws; ++i) DrawDocument(doc_, canvas_, memory_, i == 0);
   }
   bool Ok() const { return ok_; }
-  // One more redraw with an SVG picture of it listening: its document.
-  std::string RedrawAsSvg() {
-    SvgPicture svg(doc_.size.width, doc_.size.height, TestFace()->Family());
-    canvas_.SetRecorder(&svg);
+  // One more redraw with a vector backend listening.
+  void RedrawFor(DrawRecorder& recorder) {
+    canvas_.SetRecorder(&recorder);
     DrawDocument(doc_, canvas_, memory_, false);
     canvas_.SetRecorder(nullptr);
-    return svg.Document();
   }
   ImageView View() const { return ViewOf(canvas_.Pixels(), doc_.size.width, doc_.size.height); }
   const MapDocument& Document() const { return doc_; }

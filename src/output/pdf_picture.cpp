@@ -1,0 +1,215 @@
+#include "output/pdf_picture.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+
+namespace kartix {
+
+namespace {
+
+// The page is the picture at 96 dots per inch: one pixel, 3/4 of a point.
+constexpr double kPointsPerPixel = 72.0 / 96.0;
+
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+// The PDF's faces are FreeType's own, apart from the one the raster uses
+// (whose size cairo would change under it); their library lives as long
+// as the program, as cairo may keep a face after the document is done.
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) l = nullptr;
+    return l;
+  }();
+  return library;
+}
+
+const cairo_user_data_key_t kFaceKey{};
+void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+// A pen's stroke is centred where the raster centres it: an odd width on
+// the pixel's centre, an even one on its corner.
+double StrokeOffset(const Pen& pen) { return pen.width % 2 == 1 ? 0.5 : 0.0; }
+
+}  // namespace
+
+PdfPicture::PdfPicture(int width, int height, const std::string& font_file) {
+  surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, width * kPointsPerPixel, height * kPointsPerPixel);
+  cr_ = cairo_create(surface_);
+  cairo_scale(cr_, kPointsPerPixel, kPointsPerPixel);
+  cairo_rectangle(cr_, 0, 0, width, height);
+  cairo_clip(cr_);
+  FT_Face face = nullptr;
+  if (Library() && FT_New_Face(Library(), font_file.c_str(), 0, &face) == 0) {
+    font_ = cairo_ft_font_face_create_for_ft_face(face, 0);
+    face_ = face;
+    // The face goes when cairo lets go of the font, not before.
+    if (cairo_font_face_set_user_data(font_, &kFaceKey, face, DoneFace) != CAIRO_STATUS_SUCCESS) {
+      cairo_font_face_destroy(font_);
+      FT_Done_Face(face);
+      font_ = nullptr;
+      face_ = nullptr;
+    }
+  }
+}
+
+PdfPicture::~PdfPicture() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
+  if (font_) cairo_font_face_destroy(font_);
+}
+
+void PdfPicture::SetColour(Colour c) {
+  cairo_set_source_rgb(cr_, (c & 0xFFu) / 255.0, ((c >> 8) & 0xFFu) / 255.0, ((c >> 16) & 0xFFu) / 255.0);
+}
+
+void PdfPicture::Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen) {
+  if (points.size() < 2) return;
+  const double offset = StrokeOffset(pen);
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, points[0].x + offset, points[0].y + offset);
+  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x + offset, points[i].y + offset);
+  if (closed) cairo_close_path(cr_);
+  SetColour(pen.colour);
+  cairo_set_line_width(cr_, pen.width);
+  const bool round = pen.width > 1;
+  cairo_set_line_cap(cr_, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+  cairo_set_line_join(cr_, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+  // The dotted pen: one pixel on, one off, going on along the line.
+  const double dots[] = {1, 1};
+  cairo_set_dash(cr_, dots, pen.style == PenStyle::kDotted ? 2 : 0, 0);
+  cairo_stroke(cr_);
+}
+
+void PdfPicture::FlushLine() {
+  Stroke(line_.points, false, line_.pen);
+  line_.points.clear();
+}
+
+void PdfPicture::Fill(Rect r, Colour colour) {
+  FlushLine();
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  cairo_rectangle(cr_, r.left, r.top, static_cast<double>(r.right) - r.left, static_cast<double>(r.bottom) - r.top);
+  SetColour(colour);
+  cairo_fill(cr_);
+}
+
+void PdfPicture::Line(PixelPoint a, PixelPoint b, const Pen& pen) {
+  if (line_.Continue(a, b, pen)) return;
+  FlushLine();
+  line_.Start(a, b, pen);
+}
+
+void PdfPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {
+  FlushLine();
+  Stroke(points, false, pen);
+}
+
+void PdfPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) {
+  FlushLine();
+  if (points.empty()) return;
+  if (brush != BrushStyle::kClear) {
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
+    cairo_close_path(cr_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    SetColour(brush_colour);
+    if (brush != BrushStyle::kHatched) {
+      cairo_fill(cr_);
+    } else {
+      cairo_fill_preserve(cr_);
+      // The hatch of areas without data: the pixels where (x + y) is a
+      // multiple of 6, as the raster draws them.
+      cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 6, 6);
+      cairo_surface_flush(tile);
+      unsigned char* data = cairo_image_surface_get_data(tile);
+      const int stride = cairo_image_surface_get_stride(tile);
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+          *reinterpret_cast<std::uint32_t*>(data + y * stride + x * 4) = (x + y) % 6 == 0 ? ToPixel(pen.colour) : 0u;
+      cairo_surface_mark_dirty(tile);
+      cairo_pattern_t* hatch = cairo_pattern_create_for_surface(tile);
+      cairo_pattern_set_extend(hatch, CAIRO_EXTEND_REPEAT);
+      cairo_pattern_set_filter(hatch, CAIRO_FILTER_NEAREST);
+      cairo_set_source(cr_, hatch);
+      cairo_fill(cr_);
+      cairo_pattern_destroy(hatch);
+      cairo_surface_destroy(tile);
+    }
+  }
+  Stroke(points, true, pen);
+}
+
+void PdfPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {
+  FlushLine();
+  if (brush != BrushStyle::kClear && r.right - r.left > 2 && r.bottom - r.top > 2)
+    Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, brush_colour);
+  const PixelPoint ring[4] = {
+      {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+  Stroke(ring, true, pen);
+}
+
+void PdfPicture::Text(int /*x: the first pen position*/, int y, std::u32string_view text, std::span<const int> pen_x,
+                      int em, int ascent, Colour colour) {
+  FlushLine();
+  if (!font_) return;
+  // Each glyph where the raster put it, each with its character, so that
+  // the text can be selected and copied.
+  std::string utf8;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+  for (std::size_t i = 0; i < text.size() && i < pen_x.size(); ++i) {
+    const char32_t c = text[i];
+    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) continue;
+    const std::size_t before = utf8.size();
+    AppendUtf8(utf8, c);
+    glyphs.push_back({FT_Get_Char_Index(face_, c), static_cast<double>(pen_x[i]), static_cast<double>(y + ascent)});
+    clusters.push_back({static_cast<int>(utf8.size() - before), 1});
+  }
+  if (glyphs.empty()) return;
+  cairo_set_font_face(cr_, font_);
+  cairo_set_font_size(cr_, em);
+  SetColour(colour);
+  cairo_show_text_glyphs(cr_, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(), static_cast<int>(clusters.size()),
+                         static_cast<cairo_text_cluster_flags_t>(0));
+}
+
+void PdfPicture::Region(std::span<const PixelRun> runs, Colour colour) {
+  FlushLine();
+  cairo_new_path(cr_);
+  for (const PixelRun& run : runs) cairo_rectangle(cr_, run.x0, run.y, run.x1 - run.x0, 1);
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  SetColour(colour);
+  cairo_fill(cr_);
+}
+
+std::string PdfPicture::Document(std::string& error) {
+  FlushLine();
+  cairo_destroy(cr_);
+  cr_ = nullptr;
+  cairo_surface_finish(surface_);
+  const cairo_status_t status = cairo_surface_status(surface_);
+  cairo_surface_destroy(surface_);
+  surface_ = nullptr;
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(status);
+    return {};
+  }
+  if (!font_) {
+    error = "フォントを開けません";
+    return {};
+  }
+  return std::move(bytes_);
+}
+
+}  // namespace kartix

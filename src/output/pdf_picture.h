@@ -1,0 +1,58 @@
+// The map as one PDF page through cairo, made from the canvas's drawing
+// calls during one redraw: vector paths in the raster's geometry, texts in
+// the map's font (its subset embedded, the text selectable) at the
+// raster's glyph places, painted regions as their pixels. The page is the
+// picture at 96 dots per inch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/draw_recorder.h"
+#include "engine/map_canvas.h"
+#include "output/joined_lines.h"
+
+struct _cairo;
+struct _cairo_surface;
+struct _cairo_font_face;
+struct FT_FaceRec_;
+
+namespace kartix {
+
+class PdfPicture : public DrawRecorder {
+ public:
+  // The picture: [0, width) x [0, height) of the raster; the font file of
+  // the map's face.
+  PdfPicture(int width, int height, const std::string& font_file);
+  ~PdfPicture() override;
+  PdfPicture(const PdfPicture&) = delete;
+  PdfPicture& operator=(const PdfPicture&) = delete;
+
+  void Layer(std::string_view) override {}
+  void Area(std::string_view) override {}
+  void Fill(Rect r, Colour colour) override;
+  void Line(PixelPoint a, PixelPoint b, const Pen& pen) override;
+  void Polyline(std::span<const PixelPoint> points, const Pen& pen) override;
+  void Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) override;
+  void Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) override;
+  void Text(int x, int y, std::u32string_view text, std::span<const int> pen_x, int em, int ascent,
+            Colour colour) override;
+  void Region(std::span<const PixelRun> runs, Colour colour) override;
+
+  // The finished document; "" with `error` set when cairo could not make it.
+  std::string Document(std::string& error);
+
+ private:
+  void FlushLine();
+  void SetColour(Colour c);
+  void Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen);
+
+  std::string bytes_;
+  _cairo_surface* surface_ = nullptr;
+  _cairo* cr_ = nullptr;
+  _cairo_font_face* font_ = nullptr;
+  FT_FaceRec_* face_ = nullptr;  // the PDF's own, freed with font_
+  JoinedLines line_;
+};
+
+}  // namespace kartix
