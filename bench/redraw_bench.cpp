@@ -252,7 +252,7 @@ class NoProgress : public Progress {
 };
 
 // 保存 of a 3000-pixel picture, as the window does it, in the format of the
-// argument: the PNG tile by tile, the SVG from one redraw.
+// argument: the PNG tile by tile, the SVG and PDF from one redraw.
 void BM_Save(benchmark::State& st) {
   static Session s;
   if (!s.face) {
@@ -334,6 +334,7 @@ BENCHMARK(BM_Save)
     ->Arg(static_cast<int>(ImageFormat::kPng))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("Save/SVG_3000px")->Arg(static_cast<int>(ImageFormat::kSvg))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Name("Save/PDF_3000px")->Arg(static_cast<int>(ImageFormat::kPdf))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillSea)->Name("FloodFill/sea_3000px")->Unit(benchmark::kMillisecond);
 
@@ -368,7 +369,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
         {"Write/BMP_3000px", "RedrawMap/3000px_M5"},
         {"Save/PNG_3000px_25_tiles", "RedrawMap/3000px_M5"},
-        {"Save/SVG_3000px", "Save/PNG_3000px_25_tiles"}};
+        {"Save/SVG_3000px", "Save/PNG_3000px_25_tiles"},
+        {"Save/PDF_3000px", "Save/PNG_3000px_25_tiles"}};
     std::printf("\nRatios (same run):\n");
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);
