@@ -5,6 +5,7 @@
 // geometry and nothing else.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ namespace kartix {
 
 struct Pen;
 enum class BrushStyle;
+
+// A rectangle's outline, a closed ring through its border pixels, corner
+// to corner; and the inside that the brush fills.
+inline std::array<PixelPoint, 4> BorderRing(Rect r) {
+  return {{{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}}};
+}
+inline Rect Inside(Rect r) { return {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}; }
 
 // A region of pixels as its rows: [x0, x1) on row y.
 struct PixelRun {

@@ -188,8 +188,7 @@ void MapCanvas::Rectangle(Rect r) {
       if (x0 < x1) Span(y, x0, x1, brush_colour_);
   }
   // The outline as a closed ring through the border pixels' corners.
-  const PixelPoint ring[4] = {
-      {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+  const auto ring = BorderRing(r);
   if (r.right - 1 == r.left || r.bottom - 1 == r.top) {
     // A rectangle one pixel thick is a single line, end included.
     long long pattern = 0;

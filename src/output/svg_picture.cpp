@@ -195,10 +195,8 @@ void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
 
 void SvgPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {
   FlushLine();
-  if (brush != BrushStyle::kClear && r.right - r.left > 2 && r.bottom - r.top > 2)
-    Fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, brush_colour);
-  const PixelPoint ring[4] = {
-      {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}};
+  if (brush != BrushStyle::kClear && r.right - r.left > 2 && r.bottom - r.top > 2) Fill(Inside(r), brush_colour);
+  const auto ring = BorderRing(r);
   if (!Meets(ring, pen.width)) return;
   Open();
   Stroke(ring, true, pen);
