@@ -26,6 +26,20 @@ inline std::array<PixelPoint, 4> BorderRing(Rect r) {
 }
 inline Rect Inside(Rect r) { return {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}; }
 
+// Whether the points' box, widened by a margin, meets [0, width) x
+// [0, height): a vector file leaves out what cannot show in the picture.
+inline bool BoxMeets(std::span<const PixelPoint> points, int width, int height, int margin) {
+  if (points.empty()) return false;
+  int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+  for (const PixelPoint p : points) {
+    x0 = p.x < x0 ? p.x : x0;
+    x1 = p.x > x1 ? p.x : x1;
+    y0 = p.y < y0 ? p.y : y0;
+    y1 = p.y > y1 ? p.y : y1;
+  }
+  return x1 >= -margin && y1 >= -margin && x0 < width + margin && y0 < height + margin;
+}
+
 // A region of pixels as its rows: [x0, x1) on row y.
 struct PixelRun {
   int y, x0, x1;

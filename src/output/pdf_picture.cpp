@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kartix {
@@ -35,13 +36,22 @@ FT_Library Library() {
 const cairo_user_data_key_t kFaceKey{};
 void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
+// cairo works in fixed point and slows down or gives up on shapes that
+// reach millions of pixels beyond the page. A map's lines are short (a
+// coastline vertex every few pixels at the largest scale), so a point held
+// 65,536 pixels out leaves every line that crosses the picture as it was.
+double Held(double v) {
+  constexpr double kFarthest = 1 << 16;
+  return std::clamp(v, -kFarthest, kFarthest);
+}
+
 // A pen's stroke is centred where the raster centres it: an odd width on
 // the pixel's centre, an even one on its corner.
 double StrokeOffset(const Pen& pen) { return pen.width % 2 == 1 ? 0.5 : 0.0; }
 
 }  // namespace
 
-PdfPicture::PdfPicture(int width, int height, const std::string& font_file) {
+PdfPicture::PdfPicture(int width, int height, const std::string& font_file) : width_(width), height_(height) {
   surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, width * kPointsPerPixel, height * kPointsPerPixel);
   cr_ = cairo_create(surface_);
   cairo_scale(cr_, kPointsPerPixel, kPointsPerPixel);
@@ -72,20 +82,22 @@ void PdfPicture::SetColour(Colour c) {
 }
 
 void PdfPicture::Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen) {
-  if (points.size() < 2) return;
+  if (points.size() < 2 || !BoxMeets(points, width_, height_, pen.width)) return;
   const double offset = StrokeOffset(pen);
   cairo_new_path(cr_);
-  cairo_move_to(cr_, points[0].x + offset, points[0].y + offset);
-  for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x + offset, points[i].y + offset);
+  cairo_move_to(cr_, Held(points[0].x + offset), Held(points[0].y + offset));
+  for (std::size_t i = 1; i < points.size(); ++i)
+    cairo_line_to(cr_, Held(points[i].x + offset), Held(points[i].y + offset));
   if (closed) cairo_close_path(cr_);
   SetColour(pen.colour);
   cairo_set_line_width(cr_, pen.width);
   const bool round = pen.width > 1;
   cairo_set_line_cap(cr_, round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
   cairo_set_line_join(cr_, round ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
-  // The dotted pen: one pixel on, one off, going on along the line.
+  // The dotted pen: one pixel on, one off, going on along the line; the
+  // raster draws wider pens solid.
   const double dots[] = {1, 1};
-  cairo_set_dash(cr_, dots, pen.style == PenStyle::kDotted ? 2 : 0, 0);
+  cairo_set_dash(cr_, dots, pen.style == PenStyle::kDotted && pen.width == 1 ? 2 : 0, 0);
   cairo_stroke(cr_);
 }
 
@@ -96,8 +108,11 @@ void PdfPicture::FlushLine() {
 
 void PdfPicture::Fill(Rect r, Colour colour) {
   FlushLine();
-  if (r.right <= r.left || r.bottom <= r.top) return;
-  cairo_rectangle(cr_, r.left, r.top, static_cast<double>(r.right) - r.left, static_cast<double>(r.bottom) - r.top);
+  // Within the picture: cairo's coordinates do not reach an int's range.
+  const int x0 = std::max(r.left, -1), x1 = std::min(r.right, width_ + 1);
+  const int y0 = std::max(r.top, -1), y1 = std::min(r.bottom, height_ + 1);
+  if (x1 <= x0 || y1 <= y0) return;
+  cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
   SetColour(colour);
   cairo_fill(cr_);
 }
@@ -115,11 +130,11 @@ void PdfPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {
 
 void PdfPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) {
   FlushLine();
-  if (points.empty()) return;
+  if (!BoxMeets(points, width_, height_, pen.width)) return;
   if (brush != BrushStyle::kClear) {
     cairo_new_path(cr_);
-    cairo_move_to(cr_, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
+    cairo_move_to(cr_, Held(points[0].x), Held(points[0].y));
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, Held(points[i].x), Held(points[i].y));
     cairo_close_path(cr_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     SetColour(brush_colour);
@@ -151,7 +166,8 @@ void PdfPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
 
 void PdfPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {
   FlushLine();
-  if (brush != BrushStyle::kClear && r.right - r.left > 2 && r.bottom - r.top > 2) Fill(Inside(r), brush_colour);
+  // Compared, not subtracted: any int32 corners are a rectangle.
+  if (brush != BrushStyle::kClear && r.right > r.left + 2LL && r.bottom > r.top + 2LL) Fill(Inside(r), brush_colour);
   const auto ring = BorderRing(r);
   Stroke(ring, true, pen);
 }
@@ -170,7 +186,7 @@ void PdfPicture::Text(int /*x: the first pen position*/, int y, std::u32string_v
     if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) continue;
     const std::size_t before = utf8.size();
     AppendUtf8(utf8, c);
-    glyphs.push_back({FT_Get_Char_Index(face_, c), static_cast<double>(pen_x[i]), static_cast<double>(y + ascent)});
+    glyphs.push_back({FT_Get_Char_Index(face_, c), Held(pen_x[i]), Held(static_cast<double>(y) + ascent)});
     clusters.push_back({static_cast<int>(utf8.size() - before), 1});
   }
   if (glyphs.empty()) return;

@@ -47,6 +47,7 @@ class PdfPicture : public DrawRecorder {
   void SetColour(Colour c);
   void Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen);
 
+  int width_, height_;
   std::string bytes_;
   _cairo_surface* surface_ = nullptr;
   _cairo* cr_ = nullptr;

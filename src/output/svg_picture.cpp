@@ -99,18 +99,6 @@ void SvgPicture::CloseLayer() {
   layer_open_ = false;
 }
 
-bool SvgPicture::Meets(std::span<const PixelPoint> points, int margin) const {
-  if (points.empty()) return false;
-  int x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-  for (const PixelPoint p : points) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return x1 >= -margin && y1 >= -margin && x0 < width_ + margin && y0 < height_ + margin;
-}
-
 void SvgPicture::Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen) {
   const double offset = StrokeOffset(pen);
   body_ += "<path d=\"M";
@@ -130,13 +118,14 @@ void SvgPicture::Stroke(std::span<const PixelPoint> points, bool closed, const P
     // The raster's one-pixel lines are a pixel wide without smoothing.
     body_ += " shape-rendering=\"crispEdges\"";
   }
-  // The dotted pen: one pixel on, one off, going on along the line.
-  if (pen.style == PenStyle::kDotted) body_ += " stroke-dasharray=\"1 1\"";
+  // The dotted pen: one pixel on, one off, going on along the line; the
+  // raster draws wider pens solid.
+  if (pen.style == PenStyle::kDotted && pen.width == 1) body_ += " stroke-dasharray=\"1 1\"";
   body_ += "/>\n";
 }
 
 void SvgPicture::FlushLine() {
-  if (line_.points.size() >= 2 && Meets(line_.points, line_.pen.width)) {
+  if (line_.points.size() >= 2 && BoxMeets(line_.points, width_, height_, line_.pen.width)) {
     Open();
     Stroke(line_.points, false, line_.pen);
   }
@@ -163,14 +152,14 @@ void SvgPicture::Line(PixelPoint a, PixelPoint b, const Pen& pen) {
 
 void SvgPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {
   FlushLine();
-  if (points.size() < 2 || !Meets(points, pen.width)) return;
+  if (points.size() < 2 || !BoxMeets(points, width_, height_, pen.width)) return;
   Open();
   Stroke(points, false, pen);
 }
 
 void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) {
   FlushLine();
-  if (!Meets(points, pen.width)) return;
+  if (!BoxMeets(points, width_, height_, pen.width)) return;
   Open();
   if (brush != BrushStyle::kClear) {
     std::string d = "M";
@@ -195,9 +184,10 @@ void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
 
 void SvgPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {
   FlushLine();
-  if (brush != BrushStyle::kClear && r.right - r.left > 2 && r.bottom - r.top > 2) Fill(Inside(r), brush_colour);
+  // Compared, not subtracted: any int32 corners are a rectangle.
+  if (brush != BrushStyle::kClear && r.right > r.left + 2LL && r.bottom > r.top + 2LL) Fill(Inside(r), brush_colour);
   const auto ring = BorderRing(r);
-  if (!Meets(ring, pen.width)) return;
+  if (!BoxMeets(ring, width_, height_, pen.width)) return;
   Open();
   Stroke(ring, true, pen);
 }

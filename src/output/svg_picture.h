@@ -40,7 +40,6 @@ class SvgPicture : public DrawRecorder {
   void CloseArea();
   void CloseLayer();
   void FlushLine();
-  bool Meets(std::span<const PixelPoint> points, int margin) const;
   void Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen);
 
   int width_, height_;

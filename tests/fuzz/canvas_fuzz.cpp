@@ -1,5 +1,6 @@
 // The canvas: any sequence of drawing operations with any points, pens,
-// brushes and text sizes, on a raster of any small size, stays within it.
+// brushes and text sizes, on a raster of any small size, stays within it,
+// and an SVG listening to it makes a document.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engine/map_canvas.h"
 #include "engine/text_face.h"
+#include "output/svg_picture.h"
 
 using namespace kartix;
 
@@ -36,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const int width = in.ConsumeIntegralInRange(0, 80), height = in.ConsumeIntegralInRange(0, 80);
   MapCanvas canvas(width, height, Face());
+  // An SVG listening, as 保存 as SVG has one: it takes every call and
+  // makes a document of them. (The PDF's writer subsets a 6 MB font for
+  // each document, too slow for a fuzz run; the vector tests cover it.)
+  SvgPicture svg(width, height, Face()->Family());
+  const bool listening = in.ConsumeBool();
+  if (listening) canvas.SetRecorder(&svg);
   for (int op = 0; op < 64 && in.remaining_bytes() > 0; ++op) {
     switch (in.ConsumeIntegralInRange(0, 12)) {
       case 0:
@@ -94,5 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
   }
+  if (listening && svg.Document().rfind("<?xml", 0) != 0) std::abort();
   return 0;
 }
