@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "cli/colour_option.h"
 #include "document/picture_size.h"
 #include "engine/prefectures.h"
 
@@ -79,16 +80,6 @@ bool ParseInts(const std::string& s, std::size_t count, std::vector<long long>& 
     start = comma + 1;
   }
   return out.size() == count;
-}
-
-bool ParseColour(std::string s, Colour& out) {
-  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = s.substr(2);
-  unsigned long v = 0;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, v, 16);
-  if (ec != std::errc() || p != end || s.empty() || v > 0xFFFFFF) return false;
-  out = static_cast<Colour>(v);
-  return true;
 }
 
 // Indices or names, each once, in index order as the settings window's OK

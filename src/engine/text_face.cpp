@@ -279,10 +279,6 @@ std::u32string DecodeUtf8(std::string_view s) {
   return out;
 }
 
-}  // namespace kartix
-
-namespace kartix {
-
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -45,10 +45,6 @@ double Held(double v) {
   return std::clamp(v, -kFarthest, kFarthest);
 }
 
-// A pen's stroke is centred where the raster centres it: an odd width on
-// the pixel's centre, an even one on its corner.
-double StrokeOffset(const Pen& pen) { return pen.width % 2 == 1 ? 0.5 : 0.0; }
-
 }  // namespace
 
 PdfPicture::PdfPicture(int width, int height, const std::string& font_file) : width_(width), height_(height) {
@@ -183,7 +179,7 @@ void PdfPicture::Text(int /*x: the first pen position*/, int y, std::u32string_v
   std::vector<cairo_text_cluster_t> clusters;
   for (std::size_t i = 0; i < text.size() && i < pen_x.size(); ++i) {
     const char32_t c = text[i];
-    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) continue;
+    if (!IsTextCharacter(c)) continue;
     const std::size_t before = utf8.size();
     AppendUtf8(utf8, c);
     glyphs.push_back({FT_Get_Char_Index(face_, c), Held(pen_x[i]), Held(static_cast<double>(y) + ascent)});

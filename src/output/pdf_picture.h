@@ -10,7 +10,7 @@
 
 #include "engine/draw_recorder.h"
 #include "engine/map_canvas.h"
-#include "output/joined_lines.h"
+#include "output/vector_drawing.h"
 
 struct _cairo;
 struct _cairo_surface;

@@ -13,6 +13,13 @@ void AppendColour(std::string& out, Colour c) {
   out += text;
 }
 
+// The hatch pattern of a line colour: "hatch-RRGGBB".
+std::string HatchId(Colour c) {
+  std::string colour;
+  AppendColour(colour, c);
+  return "hatch-" + colour.substr(1);
+}
+
 void AppendNumber(std::string& out, double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
@@ -41,10 +48,6 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
   }
 }
-
-// A pen's stroke is centred where the raster centres it: an odd width on
-// the pixel's centre, an even one on its corner.
-double StrokeOffset(const Pen& pen) { return pen.width % 2 == 1 ? 0.5 : 0.0; }
 
 }  // namespace
 
@@ -173,10 +176,7 @@ void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
     body_ += "\" fill-rule=\"evenodd\"/>\n";
     if (brush == BrushStyle::kHatched) {
       if (std::find(hatches_.begin(), hatches_.end(), pen.colour) == hatches_.end()) hatches_.push_back(pen.colour);
-      body_ += "<path d=\"" + d + "\" fill=\"url(#hatch-";
-      AppendColour(body_, pen.colour);
-      body_.erase(body_.size() - 7, 1);  // the id without its '#'
-      body_ += ")\" fill-rule=\"evenodd\"/>\n";
+      body_ += "<path d=\"" + d + "\" fill=\"url(#" + HatchId(pen.colour) + ")\" fill-rule=\"evenodd\"/>\n";
     }
   }
   Stroke(points, true, pen);
@@ -201,7 +201,7 @@ void SvgPicture::Text(int /*x: the first pen position*/, int y, std::u32string_v
   std::string places, utf8;
   for (std::size_t i = 0; i < text.size() && i < pen_x.size(); ++i) {
     const char32_t c = text[i];
-    if (c < 0x20 || c == 0x7F || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF) continue;
+    if (!IsTextCharacter(c)) continue;
     places += (places.empty() ? "" : " ") + std::to_string(pen_x[i]);
     AppendUtf8(utf8, c);
   }
@@ -243,10 +243,7 @@ std::string SvgPicture::Document() {
     // multiple of 6, as the raster draws them.
     out += "<defs>\n";
     for (const Colour c : hatches_) {
-      std::string id = "hatch-";
-      AppendColour(id, c);
-      id.erase(id.find('#'), 1);
-      out += "<pattern id=\"" + id + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\"><path d=\"";
+      out += "<pattern id=\"" + HatchId(c) + "\" width=\"6\" height=\"6\" patternUnits=\"userSpaceOnUse\"><path d=\"";
       for (int x = 0; x < 6; ++x) out += 'M' + std::to_string(x) + ' ' + std::to_string((6 - x) % 6) + "h1v1h-1Z";
       out += "\" fill=\"";
       AppendColour(out, c);

@@ -11,7 +11,7 @@
 
 #include "engine/draw_recorder.h"
 #include "engine/map_canvas.h"
-#include "output/joined_lines.h"
+#include "output/vector_drawing.h"
 
 namespace kartix {
 
