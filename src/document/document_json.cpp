@@ -89,9 +89,11 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
                {"south", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, kInt32Min, kInt32Max, south); }},
                {"width", [&](const Json& v, const JsonPath& p) { r.Int32(v, p, 1, kMaxWidth, width); }},
                {"latitude_factor", [&](const Json& v, const JsonPath& p) {
-                  // A ground ratio: 1 at the equator, about 0.8 over Japan.
-                  if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= 2))
-                    return r.Fail(p, "0 より大きく 2 以下の数");
+                  // A ground ratio: about 0.67 at the equator, 0.85 over
+                  // Japan, growing without end toward the poles, where a
+                  // range given to kartix-render may lie.
+                  if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() < 3.4e38))
+                    return r.Fail(p, "0 より大きい数");
                   factor = v.get<double>();
                   factor_given = true;
                 }}});

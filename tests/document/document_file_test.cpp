@@ -151,6 +151,20 @@ TEST(DocumentFiles, TheFileIsReadableJsonWithEveryField) {
     EXPECT_NE(text.find(field), std::string::npos) << field;
 }
 
+// A range far to the north (kartix-render takes any), whose latitude
+// factor is over 4, reads back as it was written.
+TEST(DocumentFiles, ARangeNearThePoleReadsBack) {
+  MapDocument d;
+  ClearDocument(d);
+  SetRange(d.view, {2800000, 11000000, 2100000});
+  InitialLatitudeFactor(d.view);
+  RefineLatitudeFactor(d.view);
+  ASSERT_GT(d.view.latitude_factor, 2.0f);
+  DocumentContents contents;
+  ASSERT_EQ(ParseDocumentJson(DocumentJson(d, d.view.latitude_factor), contents).error, "");
+  EXPECT_EQ(contents.view.latitude_factor, d.view.latitude_factor);
+}
+
 class BadDocumentTest : public ScratchFolderTest {};
 
 // Each bad file: refused with the file, the line and column and what was
@@ -178,7 +192,7 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"range\": {\"west\": \"2800000\"}"), "\"range.west\" は整数にしてください"},
       {document("  \"range\": {\"west\": 2147483648}"), "\"range.west\" は-2147483648 から 2147483647 までの整数"},
       {document("  \"range\": {\"width\": 0}"), "\"range.width\" は1 から 4000000 までの整数"},
-      {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0 より大きく 2 以下の数"},
+      {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0 より大きい数"},
       {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は\"#RRGGBB\""},
       {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
       {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
