@@ -272,8 +272,9 @@ std::string DocumentJson(const MapDocument& d, float drawn_from_factor) {
              {{"west", d.view.west},
               {"south", d.view.south},
               {"width", d.view.width},
-              // Nine digits give the float back exactly.
-              {"latitude_factor", Json::parse(factor)}}},
+              // Nine digits give the float back exactly. At a pole the
+              // factor is no number, written as null (which reading refuses).
+              {"latitude_factor", std::isfinite(drawn_from_factor) ? Json::parse(factor) : Json(nullptr)}}},
             {"size", {{"side", d.size.width}, {"reduction", d.size.reduction}}},
             {"options", OptionsJson(d.options)},
             {"colours",
@@ -293,6 +294,10 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
     j = Json::parse(text);
   } catch (const Json::parse_error& e) {
     result.error = SyntaxError(text, e);
+    return result;
+  } catch (const Json::exception&) {
+    // A number past what a double holds: the parser gives no place for it.
+    result.error = "JSON として読めません（大きすぎる数があります）";
     return result;
   }
   Reader r(text);

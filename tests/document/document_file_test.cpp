@@ -179,6 +179,8 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {"{\n  \"format\": \"kartix-map\",\n  \"version\": 1,\n}",
        "4 行 1 列: JSON として読めません（JSON の書き方になっていません）"},
       {"", "1 行 1 列: JSON として読めません（途中で終わっています）"},
+      {"{\"format\": \"kartix-map\", \"version\": 1, \"scale_bar\": {\"x\": 531e366}}",
+       "JSON として読めません（大きすぎる数があります）"},
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3",
        "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
