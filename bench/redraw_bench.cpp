@@ -273,6 +273,32 @@ void BM_Save(benchmark::State& st) {
   std::filesystem::remove(path);
 }
 
+// The municipal boundaries on (the wards too), and with 東京都's
+// municipalities highlighted on top.
+void BM_RedrawWithMunicipalities(benchmark::State& st) {
+  BenchMap& s = State(5, 5);
+  MunicipalOverlay& m = s.doc.overlays.municipal;
+  m.borders = true;
+  if (st.range(0)) {
+    for (int code = 13101; code <= 13123; ++code) m.selection.push_back(code);
+    for (int code = 13201; code <= 13229; ++code) m.selection.push_back(code);
+  }
+  s.Redraw();  // reads the municipal map; not the first redraw
+  for (auto _ : st) {
+    s.Redraw();
+    benchmark::ClobberMemory();
+  }
+  m.borders = false;
+  m.selection.clear();
+}
+
+void BM_LoadMunicipalMap(benchmark::State& st) {
+  for (auto _ : st) {
+    MunicipalMap map;
+    benchmark::DoNotOptimize(LoadMunicipalMap(KARTIX_DATA, map));
+  }
+}
+
 void BM_LoadMapStore(benchmark::State& st) {
   for (auto _ : st) {
     MapStore store;
@@ -335,7 +361,16 @@ BENCHMARK(BM_Save)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("Save/SVG_3000px")->Arg(static_cast<int>(ImageFormat::kSvg))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Save)->Name("Save/PDF_3000px")->Arg(static_cast<int>(ImageFormat::kPdf))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithMunicipalities)
+    ->Name("RedrawMap/3000px_M5_municipal_borders")
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithMunicipalities)
+    ->Name("RedrawMap/3000px_M5_municipal_borders_52_chosen")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMapStore)->Name("LoadMapStore")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMunicipalMap)->Name("LoadMunicipalMap")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FloodFillSea)->Name("FloodFill/sea_3000px")->Unit(benchmark::kMillisecond);
 
 // Remembers each benchmark's time per iteration for the ratios.
@@ -365,6 +400,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
         {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},
+        {"RedrawMap/3000px_M5_municipal_borders", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_municipal_borders_52_chosen", "RedrawMap/3000px_M5"},
+        {"LoadMunicipalMap", "LoadMapStore"},
         {"Write/PNG_3000px", "RedrawMap/3000px_M5"},
         {"Write/JPEG_3000px", "RedrawMap/3000px_M5"},
         {"Write/BMP_3000px", "RedrawMap/3000px_M5"},

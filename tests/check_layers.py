@@ -21,7 +21,8 @@ ALLOWED = {
     "output": BELOW_SESSION,
     # The data map's window reads tables and names their colour schemes.
     "overlays": BELOW_SESSION + ["datamap"],
-    "painting": BELOW_SESSION,
+    # The municipal window names and finds the municipalities.
+    "painting": BELOW_SESSION + ["municipal"],
     "navigation": BELOW_SESSION + ["output", "overlays", "painting"],
     "file_menu": BELOW_SESSION + ["output", "overlays", "painting", "navigation"],
 }

@@ -26,7 +26,8 @@ with tempfile.TemporaryDirectory() as tmp:
     root = tmp / "root"
     subprocess.run(["dpkg-deb", "-x", str(debs[0]), str(root)], check=True)
     usr = root / "usr"
-    for path in ("bin/kartix", "bin/kartix-render", "share/kartix/data/islands.bin", "share/kartix/data/README.md",
+    for path in ("bin/kartix", "bin/kartix-render", "share/kartix/data/islands.bin", "share/kartix/data/municip.bin",
+                 "share/kartix/data/README.md",
                  "share/kartix/Help/readme.htm", "share/applications/kartix.desktop",
                  "share/icons/hicolor/128x128/apps/kartix.png", "share/mime/packages/kartix.xml",
                  "share/man/man1/kartix-render.1.gz", "share/man/man1/kartix.1.gz", "share/doc/kartix/copyright"):
@@ -35,7 +36,7 @@ with tempfile.TemporaryDirectory() as tmp:
     # Run where no data/ lies beside it: it must find the installed data.
     empty = tmp / "empty"
     empty.mkdir()
-    run = subprocess.run([str(usr / "bin/kartix-render"), "--borders", "-o", "map.png"], cwd=empty,
+    run = subprocess.run([str(usr / "bin/kartix-render"), "--borders", "--municipal-borders", "-o", "map.png"], cwd=empty,
                          capture_output=True, text=True)
     if run.returncode != 0:
         problems.append(f"kartix-render from the package: status {run.returncode}: {run.stderr}")

@@ -8,7 +8,13 @@
 #include "overlays/data_map_texts.h"
 
 using widgets::Button;
+using widgets::Check;
+using widgets::Combo;
+using widgets::Edit;
 using widgets::Q;
+using widgets::ShowIndex;
+using widgets::ShowItems;
+using widgets::ShowText;
 using widgets::Text;
 
 namespace {
@@ -21,52 +27,6 @@ QStringList Items(const std::vector<std::string>& texts) {
   QStringList items;
   for (const std::string& t : texts) items << Q(t);
   return items;
-}
-
-// The combo's or list's items replaced only when they differ, so that a
-// refresh neither scrolls the list back nor closes an open combo.
-void ShowItems(QComboBox* combo, const QStringList& items) {
-  QStringList now;
-  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
-  if (now == items) return;
-  const QSignalBlocker block(combo);
-  combo->clear();
-  combo->addItems(items);
-}
-
-void ShowItems(QListWidget* list, const QStringList& items) {
-  QStringList now;
-  for (int i = 0; i < list->count(); ++i) now << list->item(i)->text();
-  if (now == items) return;
-  list->clear();
-  list->addItems(items);
-}
-
-void ShowText(QLineEdit* edit, const std::string& text) {
-  if (edit->text() != Q(text)) edit->setText(Q(text));
-}
-
-void ShowIndex(QComboBox* combo, int index) {
-  const QSignalBlocker block(combo);
-  combo->setCurrentIndex(index);
-}
-
-QLineEdit* Edit(QWidget* parent, QRect at) {
-  auto* e = new QLineEdit(parent);
-  e->setGeometry(at);
-  return e;
-}
-
-QComboBox* Combo(QWidget* parent, QRect at) {
-  auto* c = new QComboBox(parent);
-  c->setGeometry(at);
-  return c;
-}
-
-QCheckBox* Check(QWidget* parent, const QString& caption, QRect at) {
-  auto* b = new QCheckBox(caption, parent);
-  b->setGeometry(at);
-  return b;
 }
 
 }  // namespace

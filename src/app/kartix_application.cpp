@@ -9,6 +9,7 @@
 #include "app/label_window.h"
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
+#include "app/municipal_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/program_identity.h"
@@ -47,6 +48,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.labels = new LabelWindow(session, *ports_);
   windows.circles = new CircleWindow(session, *ports_);
   windows.dataMap = new DataMapWindow(session, *ports_);
+  windows.municipal = new MunicipalWindow(session, *ports_);
   windows.about = new AboutBox(mainWindow);
   windows.constants = new MapConstantsWindow;
   mainWindow->connectTo(*ports_, windows);
@@ -82,6 +84,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.municipal;
   delete windows.dataMap;
   delete windows.circles;
   delete windows.labels;

@@ -33,6 +33,7 @@ class PaintWindow;
 class LabelWindow;
 class CircleWindow;
 class DataMapWindow;
+class MunicipalWindow;
 class ToolWindow;
 
 // The windows the main window shows, created after it.
@@ -48,6 +49,7 @@ struct Windows {
   LabelWindow* labels = nullptr;
   CircleWindow* circles = nullptr;
   DataMapWindow* dataMap = nullptr;
+  MunicipalWindow* municipal = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -89,6 +91,7 @@ class MainWindow : public QMainWindow {
   void onLabelsClicked();       // ﾗﾍﾞﾙ, 編集 → ラベル, the prefecture window's ラベル
   void onCirclesClicked();      // 距離円, 表示 → 距離円（同心円）を描く
   void onDataMapClicked();      // 表示 → 統計地図…
+  void onMunicipalClicked();    // 表示 → 市区町村…
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -155,7 +158,7 @@ class MainWindow : public QMainWindow {
   QAction *newItem, *openItem, *saveDocumentItem, *saveDocumentAsItem;
   std::array<QAction*, 5> recentItems{};  // the latest documents
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem,
-      *wholeAreaItem, *circlesItem, *dataMapItem, *dataCreditItem;
+      *wholeAreaItem, *circlesItem, *dataMapItem, *municipalItem, *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 5> formatItems{};     // by kartix::ImageFormat
   std::array<QAction*, 3> zoomStepItems{};   // by kartix::kZoomSteps
@@ -183,7 +186,7 @@ class MainWindow : public QMainWindow {
   // The picture is hidden while copying and saving, and shown again on
   // every path out.
   void withPictureHidden(const std::function<void()>& work);
-  std::array<ToolWindow*, 5> toolWindows() const;
+  std::array<ToolWindow*, 6> toolWindows() const;
   QPoint placeToolWindow(const QWidget* window) const;
   // A label the last redraw could not draw, told once the action is over.
   void tellLabelFault();

@@ -259,6 +259,7 @@ void MainWindow::buildMenus() {
   wholeAreaItem = view->addAction("全域", this, &MainWindow::onWholeAreaItem);
   circlesItem = view->addAction("距離円（同心円）を描く", this, &MainWindow::onCirclesClicked);
   dataMapItem = view->addAction("統計地図…", this, &MainWindow::onDataMapClicked);
+  municipalItem = view->addAction("市区町村…", this, &MainWindow::onMunicipalClicked);
   // The credit of the map data, drawn at the top left of the map.
   dataCreditItem = view->addAction("出典表示");
   dataCreditItem->setCheckable(true);

@@ -3,9 +3,14 @@
 // plain text, never as markup.
 #pragma once
 
+#include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QString>
 
 #include "engine/colour.h"
@@ -54,6 +59,52 @@ inline void ShowColour(QLabel* swatch, kartix::Colour c) {
   QPalette p = swatch->palette();
   p.setColor(QPalette::Window, ToQColor(c));
   swatch->setPalette(p);
+}
+
+// The combo's or list's items replaced only when they differ, so that a
+// refresh neither scrolls the list back nor closes an open combo.
+inline void ShowItems(QComboBox* combo, const QStringList& items) {
+  QStringList now;
+  for (int i = 0; i < combo->count(); ++i) now << combo->itemText(i);
+  if (now == items) return;
+  const QSignalBlocker block(combo);
+  combo->clear();
+  combo->addItems(items);
+}
+
+inline void ShowItems(QListWidget* list, const QStringList& items) {
+  QStringList now;
+  for (int i = 0; i < list->count(); ++i) now << list->item(i)->text();
+  if (now == items) return;
+  list->clear();
+  list->addItems(items);
+}
+
+inline void ShowText(QLineEdit* edit, const std::string& text) {
+  if (edit->text() != Q(text)) edit->setText(Q(text));
+}
+
+inline void ShowIndex(QComboBox* combo, int index) {
+  const QSignalBlocker block(combo);
+  combo->setCurrentIndex(index);
+}
+
+inline QLineEdit* Edit(QWidget* parent, QRect at) {
+  auto* e = new QLineEdit(parent);
+  e->setGeometry(at);
+  return e;
+}
+
+inline QComboBox* Combo(QWidget* parent, QRect at) {
+  auto* c = new QComboBox(parent);
+  c->setGeometry(at);
+  return c;
+}
+
+inline QCheckBox* Check(QWidget* parent, const QString& caption, QRect at) {
+  auto* b = new QCheckBox(caption, parent);
+  b->setGeometry(at);
+  return b;
 }
 
 }  // namespace widgets

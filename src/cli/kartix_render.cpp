@@ -10,6 +10,7 @@
 #include "engine/map_loader.h"
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
+#include "municipal/municipal_choice.h"
 #include "navigation/pointer_dispatch.h"
 #include "navigation/range_selection.h"
 #include "output/image_writers.h"
@@ -76,6 +77,32 @@ int ReadDataMapTable(const DataMapOptions& o, DataMapOverlay& map) {
   return 0;
 }
 
+// --list-municipalities and --municipalities, which need the municipal
+// map: -1 to go on, else the status to end with.
+int ApplyMunicipalOptions(const RenderOptions& o, MapDocument& doc) {
+  if (!o.list_municipalities && !o.municipalities) return -1;
+  auto map = std::make_shared<MunicipalMap>();
+  if (const std::string error = LoadMunicipalMap(doc.store.folder, *map); !error.empty()) return Fail(error);
+  if (o.municipalities) {
+    if (const std::string error = ChooseMunicipalities(*map, *o.municipalities, doc.overlays.municipal.selection);
+        !error.empty()) {
+      std::cerr << "kartix-render: bad value for --municipalities: " << error << "\n";
+      return kUsageError;
+    }
+  }
+  doc.overlays.municipal.map = map;
+  if (!o.list_municipalities) return -1;
+  std::string lines;
+  if (!ListMunicipalities(*map, *o.list_municipalities, lines)) {
+    std::cerr << "kartix-render: bad value for --list-municipalities: '" << *o.list_municipalities
+              << "' (a prefecture name such as 東京都)\n";
+    return kUsageError;
+  }
+  std::cout << lines;
+  std::cout.flush();
+  return o.output || o.save_map || o.readouts ? -1 : 0;
+}
+
 int Render(const RenderOptions& o) {
   std::string error;
   // A picture or document that cannot be written is told before the work
@@ -97,6 +124,7 @@ int Render(const RenderOptions& o) {
     return kFailure;
   }
   ApplyContents(state.doc, o.document);
+  if (const int status = ApplyMunicipalOptions(o, state.doc); status >= 0) return status;
   state.constants.Set(Constant::kScaleBarX, std::to_string(state.doc.scale_bar.x));
   state.constants.Set(Constant::kScaleBarY, std::to_string(state.doc.scale_bar.y));
   state.constants.Set(Constant::kScaleBarLength, std::to_string(state.scale_bar_length));

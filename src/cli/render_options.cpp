@@ -33,7 +33,16 @@ const char* const kRenderUsage =
     "  --prefectures LIST        highlight prefectures: indices 0..46 or names (長崎県), by commas\n"
     "  --highlight C             their fill colour, default 0x00FFFF (yellow)\n"
     "  --prefecture-border C|none  their outline colour, default 0x000000; none: the fill colour\n"
-    "  --area-only               the highlighted prefectures alone (県域のみ)\n"
+    "  --area-only               the highlighted prefectures (and municipalities) alone (県域のみ)\n"
+    "  --municipal-borders       the municipal boundaries (市区町村界)\n"
+    "  --municipal-border-colour C  their colour, default 0xA0A0A0\n"
+    "  --municipal-border-style solid|dotted   default solid\n"
+    "  --ward-borders shown|faint|hidden   the lines between wards of a city, default shown\n"
+    "  --merge-wards             a designated city as one municipality (市でまとめる)\n"
+    "  --municipalities LIST     highlight municipalities: 5-digit codes or names (東京都府中市,\n"
+    "                            横浜市鶴見区; a city name takes all its wards), by commas; in the\n"
+    "                            --highlight colour\n"
+    "  --list-municipalities [PREFECTURE]   print code, prefecture and name, one a line\n"
     "  --paint FILE              a paint file (.pnt) replayed on every redraw, as 読込 reads it\n"
     "  --labels FILE             a label file (.lbl) drawn as the label table draws it\n"
     "  --label-factor F          文字サイズ: 0.8, 0.9, 1.0, 1.2, 1.5 or 2.0; default 1.0\n"
@@ -122,6 +131,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   o.document = base;
   DisplayOptions& d = o.document.options;
   PrefectureHighlight& highlights = o.document.overlays.highlights;
+  MunicipalOverlay& municipal = o.document.overlays.municipal;
   LabelOverlay& labels = o.document.overlays.labels;
   DataMapOverlay& data_map = o.document.overlays.data_map;
   DistanceCircleSet circle_style;  // the options every --circle centre takes
@@ -141,7 +151,9 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
                                               {"--concentric", &circle_style.concentric},
                                               {"--reverse", &data_map.reversed},
                                               {"--hatch-no-data", &data_map.hatch_no_data},
-                                              {"--legend-counts", &data_map.counts}};
+                                              {"--legend-counts", &data_map.counts},
+                                              {"--municipal-borders", &municipal.borders},
+                                              {"--merge-wards", &municipal.merge_wards}};
   const std::map<std::string, bool*> off_flags = {{"--no-lakes", &d.lakes},
                                                   {"--no-small-islands", &d.small_islands},
                                                   {"--no-notice", &d.data_credit},
@@ -153,7 +165,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
                                                   {"--border", &d.border},
                                                   {"--highlight", &highlights.fill},
                                                   {"--label-colour", &labels.colour},
-                                                  {"--circle-colour", &circle_style.colour}};
+                                                  {"--circle-colour", &circle_style.colour},
+                                                  {"--municipal-border-colour", &municipal.border}};
   std::optional<int> size, magnification;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
@@ -167,6 +180,15 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     }
     if (auto f = off_flags.find(a); f != off_flags.end()) {
       *f->second = false;
+      continue;
+    }
+    // Its prefecture may be left out.
+    if (a == "--list-municipalities") {
+      if (o.list_municipalities) {
+        error = "--list-municipalities was given before; each option is given once, except --select and --circle";
+        return std::nullopt;
+      }
+      o.list_municipalities = i + 1 < args.size() && !args[i + 1].starts_with("-") ? args[++i] : "";
       continue;
     }
     if (a.rfind("-", 0) != 0) {
@@ -265,6 +287,20 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         prefecture_border = c, no_prefecture_border = false;
       else
         return bad("a colour as 0xBBGGRR in hex, or none");
+    } else if (a == "--municipalities") {
+      o.municipalities = v;
+    } else if (a == "--municipal-border-style") {
+      if (v != "solid" && v != "dotted") return bad("solid or dotted");
+      municipal.dotted = v == "dotted";
+    } else if (a == "--ward-borders") {
+      if (v == "shown")
+        municipal.wards = WardBorders::kShown;
+      else if (v == "faint")
+        municipal.wards = WardBorders::kFaint;
+      else if (v == "hidden")
+        municipal.wards = WardBorders::kHidden;
+      else
+        return bad("shown, faint or hidden");
     } else if (a == "--select") {
       auto pixel = [](long long v) { return v >= -100000 && v <= 100000; };
       if (!ParseInts(v, 4, n) || !pixel(n[0]) || !pixel(n[1]) || !pixel(n[2]) || !pixel(n[3]))
@@ -281,6 +317,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
   }
+  if (std::find(args.begin(), args.end(), "--area-only") != args.end()) municipal.area_only = true;
   if (prefecture_border) highlights.border = *prefecture_border;
   if (no_prefecture_border) highlights.border = highlights.fill;
   for (const MapPoint& centre : circle_centres) {
@@ -313,7 +350,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
            static_cast<int>(bar.y * static_cast<long double>(ratio))};
   }
   if (o.map_file && !given.count("--redraws")) o.redraws = 1;
-  if (!o.output && !o.readouts && !o.help && !o.save_map) {
+  if (!o.output && !o.readouts && !o.help && !o.save_map && !o.list_municipalities) {
     error = "nothing to do: give -o FILE to write the map, --readouts to print its constants, or --save-map FILE";
     return std::nullopt;
   }

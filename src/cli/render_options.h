@@ -35,6 +35,8 @@ struct RenderOptions {
   std::optional<std::filesystem::path> paint_file;  // its records replace the document's
   std::optional<std::filesystem::path> label_file;  // its rows replace the document's; shown
   DataMapOptions data_map;                          // --choropleth: its table replaces the document's values
+  std::optional<std::string> municipalities;        // chosen by name or code, once the map is read
+  std::optional<std::string> list_municipalities;   // "" for all, else a prefecture
   bool readouts = false;
   bool help = false;
 };

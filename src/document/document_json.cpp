@@ -10,6 +10,7 @@
 
 #include "document/data_map_json.h"
 #include "document/json_reader.h"
+#include "document/municipal_json.h"
 #include "document/picture_size.h"
 #include "engine/geodesy.h"
 #include "engine/prefectures.h"
@@ -76,7 +77,8 @@ Json OverlaysJson(const Overlays& v) {
             {"white_back", l.white_back},
             {"rows", rows}}},
           {"circles", {{"shown", v.circles.display}, {"active", v.circles.active}, {"sets", sets}}},
-          {"data_map", DataMapJson(v.data_map)}};
+          {"data_map", DataMapJson(v.data_map)},
+          {"municipal", MunicipalJson(v.municipal)}};
 }
 
 void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view) {
@@ -345,7 +347,8 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
           {"paint", [&](const Json& v, const JsonPath& p) { ReadPaint(r, v, p, c.overlays.paint); }},
           {"labels", [&](const Json& v, const JsonPath& p) { ReadLabels(r, v, p, c.overlays.labels); }},
           {"circles", [&](const Json& v, const JsonPath& p) { ReadCircles(r, v, p, c.overlays.circles); }},
-          {"data_map", [&](const Json& v, const JsonPath& p) { ReadDataMap(r, v, p, c.overlays.data_map); }}});
+          {"data_map", [&](const Json& v, const JsonPath& p) { ReadDataMap(r, v, p, c.overlays.data_map); }},
+          {"municipal", [&](const Json& v, const JsonPath& p) { ReadMunicipal(r, v, p, c.overlays.municipal); }}});
   if (r.Failed()) {
     result.error = r.Error();
     return result;
@@ -372,7 +375,9 @@ Applied ApplyContents(MapDocument& d, const DocumentContents& c) {
   SetPictureSize(d, n, c.reduction);
   d.view = c.view;
   d.options = c.options;
+  std::shared_ptr<const MunicipalMap> municipal_map = std::move(d.overlays.municipal.map);
   d.overlays = c.overlays;
+  d.overlays.municipal.map = std::move(municipal_map);  // the same map data
   // The bar where the file puts it, moved in proportion when the picture
   // could not keep its size.
   const long double ratio = static_cast<long double>(d.size.scale) / file_scale;

@@ -12,6 +12,11 @@ namespace kartix {
 // no highlights (see RenderInput).
 RenderInput RenderInputOf(const MapDocument& document, bool first_redraw);
 
+// Reads the municipal map from the map data's folder when the document's
+// municipal layer needs it and has not got it; a failure is kept in the
+// overlay (map_error) and not tried again for this document.
+void PrepareMunicipalMap(MapDocument& document);
+
 // One redraw: the latitude factor refined from the one the document holds,
 // which then holds the refined one, as the picture on the screen does.
 RenderResult DrawDocument(MapDocument& document, MapCanvas& canvas, RenderMemory& memory, bool first_redraw = false);

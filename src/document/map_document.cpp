@@ -24,7 +24,10 @@ void ClearDocument(MapDocument& d) {
   d.size.max_magnification = m;
   d.options = DisplayOptions{};
   d.scale_bar = ScaleBarPlace{};
+  // The municipal map stays read: it is the same map data.
+  std::shared_ptr<const MunicipalMap> municipal_map = std::move(d.overlays.municipal.map);
   d.overlays = Overlays{};
+  d.overlays.municipal.map = std::move(municipal_map);
   d.view = ViewWindow{};
   SetRange(d.view, kStandardRange);
   InitialLatitudeFactor(d.view);

@@ -59,9 +59,11 @@ class DrawRecorder {
   virtual void Line(PixelPoint a, PixelPoint b, const Pen& pen) = 0;
   // A polyline drawn in one call.
   virtual void Polyline(std::span<const PixelPoint> points, const Pen& pen) = 0;
-  // A closed polygon: the inside (even-odd, pixel centres) filled with the
-  // brush unless it is clear, then the outline through the vertices' pixels.
-  virtual void Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) = 0;
+  // Closed rings, ring k being points [ring_ends[k - 1], ring_ends[k]): the
+  // inside (even-odd over every ring, pixel centres) filled with the brush
+  // unless it is clear, then each ring's outline through its vertices' pixels.
+  virtual void Polygon(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, BrushStyle brush,
+                       Colour brush_colour, const Pen& pen) = 0;
   // A rectangle's outline on its border pixels, its inside filled unless the
   // brush is clear.
   virtual void Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) = 0;

@@ -159,23 +159,31 @@ void MapCanvas::WideLine(PixelPoint a, PixelPoint b) {
 }
 
 void MapCanvas::Polygon(std::span<const PixelPoint> points) {
-  if (points.empty()) return;
-  if (recorder_) recorder_->Polygon(points, brush_style_, brush_colour_, pen_);
+  const std::size_t end = points.size();
+  Polygons(points, {&end, 1});
+}
+
+void MapCanvas::Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends) {
+  if (points.empty() || ring_ends.empty() || ring_ends.back() != points.size()) return;
+  if (recorder_) recorder_->Polygon(points, ring_ends, brush_style_, brush_colour_, pen_);
   if (brush_style_ == BrushStyle::kSolid) {
     const Colour c = brush_colour_;
-    scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) { Span(y, x0, x1, c); });
+    scanner_.Scan(points, ring_ends, Width(), Height(), [&](int y, int x0, int x1) { Span(y, x0, x1, c); });
   } else if (brush_style_ == BrushStyle::kHatched) {
     const Colour c = brush_colour_;
     const Pixel line = ToPixel(pen_.colour);
-    scanner_.Scan(points, Width(), Height(), [&](int y, int x0, int x1) {
+    scanner_.Scan(points, ring_ends, Width(), Height(), [&](int y, int x0, int x1) {
       Span(y, x0, x1, c);
       Pixel* row = raster_.Row(y);
       for (int x = x0 + (kHatchStep - (x0 + y) % kHatchStep) % kHatchStep; x < x1; x += kHatchStep) row[x] = line;
     });
   }
   long long pattern = 0;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    PenLine(points[i], points[i + 1 == points.size() ? 0 : i + 1], pattern);
+  std::size_t begin = 0;
+  for (const std::size_t end : ring_ends) {
+    for (std::size_t i = begin; i < end; ++i) PenLine(points[i], points[i + 1 == end ? begin : i + 1], pattern);
+    begin = end;
+  }
 }
 
 void MapCanvas::Rectangle(Rect r) {

@@ -77,6 +77,10 @@ class MapCanvas {
   void Polyline(std::span<const PixelPoint> points, Rect clip);
   // Brush-filled inside by the even-odd rule, then the closed outline.
   void Polygon(std::span<const PixelPoint> points);
+  // Several rings filled together by the even-odd rule (a ring inside
+  // another is a hole), then each ring's outline. Ring k is points
+  // [ring_ends[k - 1], ring_ends[k]); the last end is points.size().
+  void Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends);
   // Outline on the rectangle's border pixels, the inside filled with the brush.
   void Rectangle(Rect r);
   void TextOut(int x, int y, std::string_view utf8);

@@ -25,14 +25,13 @@ std::int32_t ReadInt32(const unsigned char* p) {
   return static_cast<std::int32_t>(u);
 }
 
+}  // namespace
+
 // Only a regular file is read, and no more of it than a map file can hold:
 // a pipe would wait forever and a device could be read without end. The
 // file is opened without waiting and checked once open, so that nothing
-// swapped in after a check is read. `bytes` keeps its memory from one file
-// to the next.
-using FileBytes = std::vector<unsigned char, BulkAllocator<unsigned char>>;
-
-bool ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes, std::string& error) {
+// swapped in after a check is read.
+bool ReadMapFile(const std::filesystem::path& path, FileBytes& bytes, std::string& error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     error = errno == ENOENT ? "ファイルがありません" : std::strerror(errno);
@@ -65,8 +64,6 @@ bool ReadWholeFile(const std::filesystem::path& path, FileBytes& bytes, std::str
   close(fd);
   return error.empty();
 }
-
-}  // namespace
 
 std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTable& table) {
   // The records' sizes first, so that the table grows once: a map file's
@@ -153,6 +150,7 @@ std::vector<std::string> LoadReport::Problems() const {
 LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
   LoadReport report;
   store = MapStore{};
+  store.folder = folder;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
     report.unreadable.push_back("地図データのフォルダ " + folder.string() + " がありません");
@@ -162,7 +160,7 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
   FileBytes bytes;  // one buffer for every file
   auto read_table = [&](std::string_view file, PolygonTable& table) {
     std::string error;
-    if (!ReadWholeFile(folder / file, bytes, error)) {
+    if (!ReadMapFile(folder / file, bytes, error)) {
       report.unreadable.push_back("地図データ " + name_of(file) + " を読めません（" + error + "）");
       return;
     }
@@ -190,7 +188,7 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
 
   std::string error;
   std::vector<int> lines;
-  if (ReadWholeFile(folder / kOthersListFile, bytes, error)) {
+  if (ReadMapFile(folder / kOthersListFile, bytes, error)) {
     lines = ParsePrefectureIndexLines({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   } else {
     report.unreadable.push_back("地図データ " + name_of(kOthersListFile) + " を読めません（" + error + "）");

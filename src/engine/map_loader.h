@@ -30,6 +30,11 @@ struct LoadReport {
   std::vector<std::string> Problems() const;
 };
 
+// A map data file read whole into `bytes`, which keeps its memory from one
+// file to the next; false and why not in `error`.
+using FileBytes = std::vector<unsigned char, BulkAllocator<unsigned char>>;
+bool ReadMapFile(const std::filesystem::path& path, FileBytes& bytes, std::string& error);
+
 LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store);
 
 // Polygon records back to back: a signed 32-bit little-endian point count n,

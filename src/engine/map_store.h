@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct MapStore {
   std::vector<int> prefecture_area_prefectures;
   std::vector<int> small_island_prefectures;
   std::vector<int> other_prefectures;
+
+  // The folder the tables were read from, where the municipal map is read
+  // from when first needed.
+  std::filesystem::path folder;
 };
 
 // Islands-table entries with a role of their own in the picture.

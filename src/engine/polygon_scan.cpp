@@ -19,7 +19,8 @@ std::int32_t FirstPixelRightOf(std::int64_t x0, std::int64_t y0, std::int64_t dx
 
 }  // namespace
 
-void PolygonScanner::CollectCrossings(std::span<const PixelPoint> points, int height) {
+void PolygonScanner::CollectCrossings(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends,
+                                      int height) {
   // Rows whose centre an edge crosses: ya <= y + 0.5 < yb, i.e. y in [ya, yb).
   int lo = INT_MAX, hi = INT_MIN;
   for (const PixelPoint& p : points) {
@@ -33,16 +34,19 @@ void PolygonScanner::CollectCrossings(std::span<const PixelPoint> points, int he
   if (rows_ == 0) return;
 
   // The edges crossing a visible row centre, top end first.
-  const std::size_t n = points.size();
   edges_.clear();
-  for (std::size_t i = 0; i < n; ++i) {
-    PixelPoint a = points[i], b = points[i + 1 == n ? 0 : i + 1];
-    if (a.y == b.y) continue;
-    if (a.y > b.y) std::swap(a, b);
-    const int r0 = std::max(a.y, first_row_), r1 = std::min(b.y, last_row);
-    if (r0 >= r1) continue;
-    edges_.push_back({a, b, r0, r1});
-    for (int y = r0; y < r1; ++y) ++row_start_[y - first_row_ + 2];
+  std::size_t begin = 0;
+  for (const std::size_t end : ring_ends) {
+    for (std::size_t i = begin; i < end; ++i) {
+      PixelPoint a = points[i], b = points[i + 1 == end ? begin : i + 1];
+      if (a.y == b.y) continue;
+      if (a.y > b.y) std::swap(a, b);
+      const int r0 = std::max(a.y, first_row_), r1 = std::min(b.y, last_row);
+      if (r0 >= r1) continue;
+      edges_.push_back({a, b, r0, r1});
+      for (int y = r0; y < r1; ++y) ++row_start_[y - first_row_ + 2];
+    }
+    begin = end;
   }
   // Counting sort of the crossings into their rows.
   for (int r = 2; r < rows_ + 2; ++r) row_start_[r] += row_start_[r - 1];

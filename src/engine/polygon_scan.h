@@ -17,11 +17,19 @@ class PolygonScanner {
   // Calls span(y, x_begin, x_end) for each run of inside pixels, clipped to
   // [0, width) x [0, height); runs are ascending in y, then in x.
   template <typename SpanFn>
-  void Scan(std::span<const PixelPoint> points, int width, int height, SpanFn&& span);
+  void Scan(std::span<const PixelPoint> points, int width, int height, SpanFn&& span) {
+    const std::size_t end = points.size();
+    Scan(points, {&end, 1}, width, height, span);
+  }
+  // The same for several rings filled together: ring k is points
+  // [ring_ends[k - 1], ring_ends[k]), so a ring inside another is a hole.
+  template <typename SpanFn>
+  void Scan(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, int width, int height,
+            SpanFn&& span);
 
  private:
   // Crossings per row, bucketed: row_start_[y - y0] .. row_start_[y - y0 + 1].
-  void CollectCrossings(std::span<const PixelPoint> points, int height);
+  void CollectCrossings(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, int height);
 
   struct Edge {
     PixelPoint a, b;  // a above b
@@ -34,9 +42,10 @@ class PolygonScanner {
 };
 
 template <typename SpanFn>
-void PolygonScanner::Scan(std::span<const PixelPoint> points, int width, int height, SpanFn&& span) {
+void PolygonScanner::Scan(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, int width,
+                          int height, SpanFn&& span) {
   if (points.size() < 3 || width <= 0 || height <= 0) return;
-  CollectCrossings(points, height);
+  CollectCrossings(points, ring_ends, height);
   for (int r = 0; r < rows_; ++r) {
     std::int32_t* begin = crossings_.data() + row_start_[r];
     std::int32_t* end = crossings_.data() + row_start_[r + 1];

@@ -6,6 +6,7 @@
 #include "navigation/view_navigation.h"
 #include "overlays/circles.h"
 #include "overlays/labels.h"
+#include "painting/municipal_settings.h"
 #include "painting/painting.h"
 
 namespace kartix {
@@ -28,6 +29,14 @@ bool MoveCentreSetting(Session& s, const Ports&, PixelPoint p) {
 PressResult PressPaint(Session& s, const Ports& ports, PixelPoint p) {
   if (!s.paint.mode) return PressResult::kPass;
   PaintAt(s, ports, p);
+  return PressResult::kDone;
+}
+
+// 市区町村選択: a press chooses or releases the municipality under it, and
+// no later tool sees it.
+PressResult PressMunicipalPick(Session& s, const Ports& ports, PixelPoint p) {
+  if (!s.municipal_window.picking) return PressResult::kPass;
+  PickMunicipalityAt(s, ports, p);
   return PressResult::kDone;
 }
 
@@ -66,13 +75,14 @@ PressResult PressLabelPlacement(Session& s, const Ports& ports, PixelPoint p) {
 
 }  // namespace
 
-const std::array<PointerToolHandlers, 8>& PointerTools() {
-  static const std::array<PointerToolHandlers, 8> kTools{{
+const std::array<PointerToolHandlers, 9>& PointerTools() {
+  static const std::array<PointerToolHandlers, 9> kTools{{
       {PointerTool::kScaleBarGrab, PressScaleBar, MoveScaleBarDrag, ReleaseScaleBarDrag},
       {PointerTool::kCircleCentre, PressCircleCentre, MoveCircleCentre, nullptr},
       {PointerTool::kLabelMove, PressLabelMove, nullptr, nullptr},
       {PointerTool::kRangeSelection, PressRange, MoveRange, ReleaseRange},
       {PointerTool::kPaint, PressPaint, nullptr, nullptr},
+      {PointerTool::kMunicipalPick, PressMunicipalPick, nullptr, nullptr},
       {PointerTool::kLabelPlacement, PressLabelPlacement, nullptr, nullptr},
       {PointerTool::kCentreSetting, PressCentreSetting, MoveCentreSetting, nullptr},
       {PointerTool::kDistance, StartDistance, MoveDistance, ReleaseDistance},

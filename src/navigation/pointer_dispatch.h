@@ -17,6 +17,7 @@ enum class PointerTool {
   kLabelMove,       // the next press moves the chosen label (and goes on)
   kRangeSelection,  // armed: a press starts the square
   kPaint,           // paint mode: a press fills the region under it
+  kMunicipalPick,   // 市区町村選択: a press chooses the municipality under it
   kLabelPlacement,  // the next press places a label (and goes on)
   kCentreSetting,   // armed: the press becomes the map's centre
   kDistance,        // otherwise: a drag measures the distance
@@ -36,7 +37,7 @@ struct PointerToolHandlers {
 };
 
 // Every tool, in the dispatch order.
-const std::array<PointerToolHandlers, 8>& PointerTools();
+const std::array<PointerToolHandlers, 9>& PointerTools();
 
 void PointerPress(Session& session, const Ports& ports, int x, int y);
 void PointerMove(Session& session, const Ports& ports, int x, int y);

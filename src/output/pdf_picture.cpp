@@ -124,14 +124,19 @@ void PdfPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {
   Stroke(points, false, pen);
 }
 
-void PdfPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) {
+void PdfPicture::Polygon(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, BrushStyle brush,
+                         Colour brush_colour, const Pen& pen) {
   FlushLine();
   if (!BoxMeets(points, width_, height_, pen.width)) return;
   if (brush != BrushStyle::kClear) {
     cairo_new_path(cr_);
-    cairo_move_to(cr_, Held(points[0].x), Held(points[0].y));
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, Held(points[i].x), Held(points[i].y));
-    cairo_close_path(cr_);
+    std::size_t begin = 0;
+    for (const std::size_t end : ring_ends) {
+      for (std::size_t i = begin; i < end; ++i)
+        (i == begin ? cairo_move_to : cairo_line_to)(cr_, Held(points[i].x), Held(points[i].y));
+      if (end > begin) cairo_close_path(cr_);
+      begin = end;
+    }
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     SetColour(brush_colour);
     if (brush != BrushStyle::kHatched) {
@@ -157,7 +162,11 @@ void PdfPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
       cairo_surface_destroy(tile);
     }
   }
-  Stroke(points, true, pen);
+  std::size_t begin = 0;
+  for (const std::size_t end : ring_ends) {
+    Stroke(points.subspan(begin, end - begin), true, pen);
+    begin = end;
+  }
 }
 
 void PdfPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {

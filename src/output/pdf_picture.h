@@ -33,7 +33,8 @@ class PdfPicture : public DrawRecorder {
   void Fill(Rect r, Colour colour) override;
   void Line(PixelPoint a, PixelPoint b, const Pen& pen) override;
   void Polyline(std::span<const PixelPoint> points, const Pen& pen) override;
-  void Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) override;
+  void Polygon(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, BrushStyle brush,
+               Colour brush_colour, const Pen& pen) override;
   void Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) override;
   void Text(int x, int y, std::u32string_view text, std::span<const int> pen_x, int em, int ascent,
             Colour colour) override;

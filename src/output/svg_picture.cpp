@@ -160,17 +160,21 @@ void SvgPicture::Polyline(std::span<const PixelPoint> points, const Pen& pen) {
   Stroke(points, false, pen);
 }
 
-void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, Colour brush_colour, const Pen& pen) {
+void SvgPicture::Polygon(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, BrushStyle brush,
+                         Colour brush_colour, const Pen& pen) {
   FlushLine();
   if (!BoxMeets(points, width_, height_, pen.width)) return;
   Open();
   if (brush != BrushStyle::kClear) {
-    std::string d = "M";
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      if (i > 0) d += ' ';
-      d += std::to_string(points[i].x) + ' ' + std::to_string(points[i].y);
+    std::string d;
+    std::size_t begin = 0;
+    for (const std::size_t end : ring_ends) {
+      for (std::size_t i = begin; i < end; ++i)
+        d += (i == begin ? (d.empty() ? "M" : " M") : " ") + std::to_string(points[i].x) + ' ' +
+             std::to_string(points[i].y);
+      if (end > begin) d += 'Z';
+      begin = end;
     }
-    d += 'Z';
     body_ += "<path d=\"" + d + "\" fill=\"";
     AppendColour(body_, brush_colour);
     body_ += "\" fill-rule=\"evenodd\"/>\n";
@@ -179,7 +183,11 @@ void SvgPicture::Polygon(std::span<const PixelPoint> points, BrushStyle brush, C
       body_ += "<path d=\"" + d + "\" fill=\"url(#" + HatchId(pen.colour) + ")\" fill-rule=\"evenodd\"/>\n";
     }
   }
-  Stroke(points, true, pen);
+  std::size_t begin = 0;
+  for (const std::size_t end : ring_ends) {
+    if (end > begin) Stroke(points.subspan(begin, end - begin), true, pen);
+    begin = end;
+  }
 }
 
 void SvgPicture::Rectangle(Rect r, BrushStyle brush, Colour brush_colour, const Pen& pen) {

@@ -103,7 +103,10 @@ void DrawPrefectureFills(MapPainter& painter, const MapStore& store, std::span<c
 
 void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame) {
   if (highlight.selection.size() != 1) return;
-  const int s = highlight.selection.front();
+  DrawAreaName(canvas, PrefectureName(highlight.selection.front()), frame);
+}
+
+void DrawAreaName(MapCanvas& canvas, std::string_view name, const PictureSize& frame) {
   const long double scale = frame.scale;
   const int points = std::max(static_cast<int>(12 * scale), 8);
   const int x = std::max(static_cast<int>(10 * scale), 8);
@@ -112,7 +115,7 @@ void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight,
   canvas.SetFontSize(points);
   canvas.SetFontColour(kBlack);
   canvas.SetBrushColour(canvas.GetPixel(x, y));
-  canvas.TextOut(x, y, PrefectureName(s));
+  canvas.TextOut(x, y, name);
 }
 
 }  // namespace kartix

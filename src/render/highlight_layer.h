@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "engine/map_store.h"
 #include "engine/view_window.h"
@@ -32,5 +33,8 @@ void DrawPrefectureFills(MapPainter& painter, const MapStore& store, std::span<c
 // colour found where it stands. Drawn after the paint, so that a painted
 // region around it takes the colour under its letters' edges too.
 void DrawPrefectureName(MapCanvas& canvas, const PrefectureHighlight& highlight, const PictureSize& frame);
+
+// A chosen area's name at the lower left, as DrawPrefectureName writes it.
+void DrawAreaName(MapCanvas& canvas, std::string_view name, const PictureSize& frame);
 
 }  // namespace kartix

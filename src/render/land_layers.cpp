@@ -39,7 +39,7 @@ void DrawWater(MapPainter& painter, const MapStore& store, const DisplayOptions&
   painter.Table(store.lakes);
 }
 
-void DrawSmallLandAndBorders(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
+void DrawSmallLand(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
   MapCanvas& canvas = painter.Canvas();
   canvas.Layer("small-islands");
   if (!options.four_islands_only) {
@@ -53,7 +53,11 @@ void DrawSmallLandAndBorders(MapPainter& painter, const MapStore& store, const D
     }
     painter.Table(store.northern);
   }
+}
+
+void DrawBorders(MapPainter& painter, const MapStore& store, const DisplayOptions& options) {
   if (!options.borders) return;
+  MapCanvas& canvas = painter.Canvas();
   canvas.Layer("borders");
   canvas.SetPenColour(options.border);
   canvas.SetPenStyle(options.dotted ? PenStyle::kDotted : PenStyle::kSolid);

@@ -18,8 +18,10 @@ void DrawIslands(MapPainter& painter, const MapStore& store, const DisplayOption
 void DrawWater(MapPainter& painter, const MapStore& store, const DisplayOptions& options);
 
 // Unless 四島のみ: with 小島 the small islands and the others table, then
-// always the northern islands. Then with 都府県界--- the border lines,
-// dotted with 点線.
-void DrawSmallLandAndBorders(MapPainter& painter, const MapStore& store, const DisplayOptions& options);
+// always the northern islands.
+void DrawSmallLand(MapPainter& painter, const MapStore& store, const DisplayOptions& options);
+
+// With 都府県界--- the border lines, dotted with 点線.
+void DrawBorders(MapPainter& painter, const MapStore& store, const DisplayOptions& options);
 
 }  // namespace kartix

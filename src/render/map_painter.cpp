@@ -13,6 +13,22 @@ void MapPainter::Table(const PolygonTable& table) {
   for (int i = 0; i < table.Count(); ++i) Polygon(table.Polygon(i));
 }
 
+void MapPainter::Rings(const PolygonTable& table, int first, int count) {
+  std::size_t total = 0;
+  for (int i = first; i < first + count; ++i) total += table.Polygon(i).size();
+  if (points_.size() < total) points_.resize(total);
+  ring_ends_.clear();
+  bool touches = false;
+  std::size_t at = 0;
+  for (int i = first; i < first + count; ++i) {
+    bool ring_touches = false;
+    at += mapping_.ToPixels(table.Polygon(i), points_.data() + at, canvas_.Width(), canvas_.Height(), ring_touches);
+    touches = touches || ring_touches;
+    ring_ends_.push_back(at);
+  }
+  if (touches) canvas_.Polygons({points_.data(), at}, ring_ends_);
+}
+
 void MapPainter::Polyline(std::span<const MapPoint> points) {
   if (points.empty()) return;
   bool touches = false;

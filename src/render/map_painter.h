@@ -26,6 +26,10 @@ class MapPainter {
   void Polygon(std::span<const MapPoint> points);
   // Every polygon of a table in file order.
   void Table(const PolygonTable& table);
+  // Polygons first … first + count - 1 of a table as one area: filled
+  // together by the even-odd rule, so that a ring inside another is a hole,
+  // each ring outlined.
+  void Rings(const PolygonTable& table, int first, int count);
   // An open line from the first point to the last.
   void Polyline(std::span<const MapPoint> points);
 
@@ -36,6 +40,7 @@ class MapPainter {
   MapCanvas& canvas_;
   const PixelMapping& mapping_;
   PointBuffer& points_;
+  std::vector<std::size_t> ring_ends_;
 };
 
 }  // namespace kartix

@@ -5,6 +5,7 @@
 #include "render/circle_overlay.h"
 #include "render/data_map_overlay.h"
 #include "render/label_overlay.h"
+#include "render/municipal_overlay.h"
 #include "render/paint_records.h"
 #include "render/prefecture_highlight.h"
 
@@ -16,6 +17,7 @@ struct Overlays {
   LabelOverlay labels;
   CircleOverlay circles;
   DataMapOverlay data_map;
+  MunicipalOverlay municipal;
 };
 
 }  // namespace kartix

@@ -8,6 +8,7 @@
 #include "render/highlight_layer.h"
 #include "render/land_layers.h"
 #include "render/map_painter.h"
+#include "render/municipal_layer.h"
 #include "render/paint_layer.h"
 #include "render/scale_bar.h"
 
@@ -32,25 +33,31 @@ class Redraw {
         memory_(memory),
         view_(input.view),
         mapping_(view_, input.frame),
-        painter_(canvas, mapping_, memory.points) {}
+        painter_(canvas, mapping_, memory.points),
+        municipal_map_(input.overlays.municipal.map.get()) {}
 
   RenderResult Run() {
     // Dotted borders need a second pass that draws the coastlines solid
     // over them.
     const bool dotted_pass = options_.borders && options_.dotted;
     const PrefectureHighlight& highlights = in_.overlays.highlights;
+    const MunicipalOverlay& municipal = in_.overlays.municipal;
+    // The chosen municipalities alone (県域のみ) leave out the land too.
+    const bool municipal_alone = municipal_map_ && municipal.area_only && !municipal.selection.empty();
     Background();
     Readouts();
     LandPens();
     // 県域のみ: the chosen prefectures alone, drawn with a solid pen.
-    if (!highlights.area_only) {
+    if (!highlights.area_only && !municipal_alone) {
       result_.readouts.extent = MeasureExtent(view_, in_.frame);
       canvas_.SetPenStyle(PenStyle::kSolid);
       canvas_.SetPenColour(options_.coast);
       canvas_.SetBrushStyle(BrushStyle::kSolid);
       DrawIslands(painter_, in_.store, options_);
       DrawWater(painter_, in_.store, options_);
-      DrawSmallLandAndBorders(painter_, in_.store, options_);
+      DrawSmallLand(painter_, in_.store, options_);
+      if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
+      DrawBorders(painter_, in_.store, options_);
     }
     // The run's first redraw draws no highlights; later ones draw them, and
     // with none chosen they skip the dotted second pass too.
@@ -61,11 +68,20 @@ class Redraw {
     if (data_map) DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
     if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
     if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
+    const bool municipal_chosen = !in_.first_redraw && municipal_map_ && !municipal.selection.empty();
+    if (municipal_chosen) DrawMunicipalHighlights(painter_, *municipal_map_, municipal, highlights);
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
     canvas_.Layer("paint");
     ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint, memory_.regions);
-    if (!in_.first_redraw) DrawPrefectureName(canvas_, highlights, in_.frame);
+    if (!in_.first_redraw) {
+      // The one chosen municipality is named where a prefecture would be.
+      const std::string name = municipal_chosen ? ChosenMunicipalName(*municipal_map_, municipal) : std::string();
+      if (!name.empty())
+        DrawAreaName(canvas_, name, in_.frame);
+      else
+        DrawPrefectureName(canvas_, highlights, in_.frame);
+    }
     canvas_.Layer("graticule");
     if (options_.graticule) DrawGraticule(canvas_, mapping_, in_.frame, options_.water, options_.one_degree);
     canvas_.Layer("centre-mark");
@@ -160,6 +176,7 @@ class Redraw {
   ViewWindow view_;
   PixelMapping mapping_;
   MapPainter painter_;
+  const MunicipalMap* municipal_map_;  // none until a map needs it
   RenderResult result_;
 };
 

@@ -21,6 +21,7 @@
 #include "session/label_state.h"
 #include "session/main_controls.h"
 #include "session/map_constants.h"
+#include "session/municipal_window_state.h"
 #include "session/navigation_state.h"
 #include "session/paint_state.h"
 #include "session/prefecture_window_state.h"
@@ -68,6 +69,7 @@ struct Session {
   LabelWindowState label_window;
   CircleWindowState circle_window;
   DataMapWindowState data_map_window;
+  MunicipalWindowState municipal_window;
   PointerState pointer;
   MapConstants constants;
   std::string side_length_text;  // 辺長: the map's width in km along its centre

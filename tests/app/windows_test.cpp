@@ -21,6 +21,7 @@
 #include "app/main_window.h"
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
+#include "app/municipal_window.h"
 #include "app/paint_window.h"
 #include "app/picture_button.h"
 #include "app/prefecture_window.h"
@@ -44,7 +45,7 @@ struct Program : ScriptedPorts {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
     windows = {&start,       &usage, &message, &about,   &progress_window, &constants,
-               &prefectures, &paint, &labels,  &circles, &dataMap};
+               &prefectures, &paint, &labels,  &circles, &dataMap,         &municipal};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder) == MainWindow::Start::kShown;
   }
@@ -60,6 +61,7 @@ struct Program : ScriptedPorts {
   LabelWindow labels{state, ports};
   CircleWindow circles{state, ports};
   DataMapWindow dataMap{state, ports};
+  MunicipalWindow municipal{state, ports};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
@@ -576,6 +578,51 @@ class WindowsTest : public QObject {
     QVERIFY(!dw.keyCombo->isEnabled());
     // The colour schemes are credited where the program names its sources.
     QCOMPARE(p.about.paletteCredit->text(), QString::fromUtf8(kPaletteAttribution.data(), kPaletteAttribution.size()));
+  }
+
+  void municipalWindowListsSearchesAndPicks() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    MunicipalWindow& mw = p.municipal;
+    w.municipalItem->trigger();
+    QVERIFY(mw.isVisible());
+    QCOMPARE(mw.windowTitle(), QString(" 市区町村"));
+    QCOMPARE(mw.prefectureCombo->currentText(), QString("東京都"));
+    QCOMPARE(mw.municipalityList->count(), 63);  // 23 wards, 39 cities, towns and villages, 所属未定地
+    QCOMPARE(mw.municipalityList->item(0)->text(), QString("千代田区"));
+    mw.municipalityList->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(p.state.doc.overlays.municipal.selection, std::vector<int>{13101});
+    QVERIFY(w.windowTitle().endsWith(" *"));
+    // The search over every prefecture finds any part of a name.
+    emit mw.prefectureCombo->activated(0);  // 全国
+    mw.searchEdit->setText("府中");
+    emit mw.searchEdit->textEdited("府中");
+    QStringList found;
+    for (int i = 0; i < mw.municipalityList->count(); ++i) found << mw.municipalityList->item(i)->text();
+    QCOMPARE(found, (QStringList{"東京都府中市", "広島県府中市", "広島県安芸郡府中町"}));
+    // A city as one where wards are merged: its box takes every ward.
+    mw.citiesButton->click();
+    emit mw.prefectureCombo->activated(14);  // 神奈川県
+    mw.searchEdit->setText("");
+    emit mw.searchEdit->textEdited("");
+    QCOMPARE(mw.municipalityList->item(0)->text(), QString("横浜市"));
+    QVERIFY(!mw.wardLinesCombo->isEnabled());
+    mw.municipalityList->item(0)->setCheckState(Qt::Checked);
+    QCOMPARE(p.state.doc.overlays.municipal.selection.size(), 19u);
+    // 地図で選ぶ: a click on the map chooses what is under it, a second one
+    // takes it out again; the other tools do not see the click.
+    mw.bordersBox->click();
+    QVERIFY(p.state.doc.overlays.municipal.borders);
+    mw.pickButton->click();
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QVERIFY2(mw.statusLabel->text().endsWith("を選びました"), qPrintable(mw.statusLabel->text()));
+    QCOMPARE(p.state.doc.overlays.municipal.selection.size(), 20u);
+    QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QVERIFY(mw.statusLabel->text().endsWith("を外しました"));
+    QCOMPARE(p.state.doc.overlays.municipal.selection.size(), 19u);
+    mw.clearButton->click();
+    QVERIFY(p.state.doc.overlays.municipal.selection.empty());
   }
 
   void uncheckingDottedBordersLetsPaintingStartAgain() {

@@ -353,6 +353,41 @@ TEST_F(KartixRenderTest, DataMapsFromATableOrNotAtAll) {
   EXPECT_NE(r.out.find("none.csv"), std::string::npos) << r.out;
 }
 
+TEST_F(KartixRenderTest, MunicipalitiesByNameKeptInTheDocument) {
+  RunResult r = Render("--municipalities 府中市 -o " + (dir_ / "x.png").string());
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("東京都府中市, 広島県府中市"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+  r = Render("--list-municipalities 神奈川県");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "14101\t神奈川県\t横浜市鶴見区");
+  r = Render("--list-municipalities ナントカ県");
+  EXPECT_EQ(r.status, 2) << r.out;
+  // A document keeps the layer and the choice, and draws without the names.
+  r = Render(
+      "--municipal-borders --municipal-border-style dotted --ward-borders faint --merge-wards "
+      "--municipalities 横浜市,東京都府中市 --range 3850000,5250000,250000 --save-map " +
+      (dir_ / "m.kartix").string() + " -o " + (dir_ / "m.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string document = Bytes(dir_ / "m.kartix");
+  EXPECT_NE(document.find("\"14118\""), std::string::npos) << document;
+  EXPECT_NE(document.find("\"wards\": \"faint\""), std::string::npos) << document;
+  r = Render("--map " + (dir_ / "m.kartix").string() + " -o " + (dir_ / "again.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto first = DecodePngRgb(dir_ / "m.png", w, h);
+  EXPECT_TRUE(first == DecodePngRgb(dir_ / "again.png", w, h));
+  // Without the municipal files the command says so and writes nothing.
+  fs::create_directory(dir_ / "data");
+  for (const char* f : {"islands.bin", "prefec.bin", "sislands.bin", "hoppou.bin", "border.bin", "lake.bin",
+                        "others.bin", "others.txt"})
+    fs::copy_file(fs::path(KARTIX_DATA) / f, dir_ / "data" / f);
+  r = Render("--data " + (dir_ / "data").string() + " --municipalities 13206 -o " + (dir_ / "y.png").string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("municip.bin"), std::string::npos) << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "y.png"));
+}
+
 TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
 #ifdef KARTIX_SANITIZED
   GTEST_SKIP() << "under the sanitizers the address space cannot be limited";

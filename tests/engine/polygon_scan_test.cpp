@@ -71,6 +71,36 @@ TEST(PolygonScan, MatchesPerPixelCentreTestOnRandomPolygons) {
   }
 }
 
+// Rings filled together: a pixel is inside when an odd number of the rings
+// hold its centre, so a ring inside another is a hole.
+TEST(PolygonScan, RingsFilledTogetherMatchTheirCentreTests) {
+  std::mt19937 rng(20261213);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int w = 1 + rng() % 40, h = 1 + rng() % 40;
+    std::uniform_int_distribution<int> coord(-15, 55);
+    std::vector<std::vector<PixelPoint>> rings(1 + rng() % 4);
+    std::vector<PixelPoint> points;
+    std::vector<std::size_t> ends;
+    for (auto& ring : rings) {
+      ring.resize(3 + rng() % 8);
+      for (auto& p : ring) p = {coord(rng), coord(rng)};
+      points.insert(points.end(), ring.begin(), ring.end());
+      ends.push_back(points.size());
+    }
+    std::vector<std::string> rows(h, std::string(w, '.'));
+    PolygonScanner scanner;
+    scanner.Scan(points, ends, w, h, [&](int y, int x0, int x1) {
+      for (int x = x0; x < x1; ++x) rows[y][x] = '#';
+    });
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        bool inside = false;
+        for (const auto& ring : rings) inside ^= CentreInside(ring, x, y);
+        ASSERT_EQ(rows[y][x] == '#', inside) << "trial " << trial << " pixel " << x << "," << y;
+      }
+  }
+}
+
 // The same centre test in exact 128-bit arithmetic, for coordinates of any
 // size: the crossing lies right of the centre when (cx - ax)(by - ay) <
 // (cy - ay)(bx - ax), doubled to keep the half pixel whole.

@@ -136,6 +136,41 @@ const PictureCase kCases[] = {
      }},
     // Every prefecture by class, one without a value hatched, the legend
     // where it covers the least land; a highlight over the classes.
+    // The municipalities: the boundary layer, the wards fainter; chosen
+    // ones, a city merged, with its dotted lines; one alone and named.
+    {"municipal_borders",
+     4,
+     600,
+     {3850000, 5250000, 250000},
+     2,
+     [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       v.municipal.borders = true;
+       v.municipal.wards = WardBorders::kFaint;
+     }},
+    {"municipal_highlights",
+     4,
+     600,
+     {3850000, 5250000, 250000},
+     2,
+     [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       MunicipalOverlay& m = v.municipal;
+       m.borders = m.dotted = m.merge_wards = true;
+       m.selection = {13206};                                                      // 東京都府中市
+       for (int code = 14101; code <= 14118; ++code) m.selection.push_back(code);  // 横浜市
+       v.highlights.fill = 0x008080FF;
+     }},
+    {"municipal_alone_named",
+     4,
+     600,
+     {3900000, 5300000, 100000},
+     2,
+     Defaults,
+     [](Overlays& v) {
+       v.municipal.selection = {13206};
+       v.municipal.area_only = true;
+     }},
     {"data_map_legend", 4, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
      [](Overlays& v) {
        DataMapOverlay& m = v.data_map;

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Builds the eight map data files of data/ from GSHHG and N03.
+"""Builds the map data files of data/ from GSHHG and the N03 municipalities.
 
-    /usr/bin/python3 tools/mapdata/build_mapdata.py [--n03 FILE] [--out DIR]
+    /usr/bin/python3 tools/mapdata/build_mapdata.py [--n03 FILE] [--municipalities FILE] [--out DIR]
 
 Needs Debian's gmt, gmt-gshhg-full, python3-shapely, python3-scipy and
 python3-numpy. Writes islands.bin, prefec.bin, sislands.bin, hoppou.bin,
-border.bin, lake.bin, others.bin, others.txt and figures.md (the checks that
-data/README.md quotes).
+border.bin, lake.bin, others.bin, others.txt, the municipal files
+municip.bin, municip.txt, mborder.bin, mborder.txt, and figures.md (the
+checks that data/README.md quotes).
 """
 
 import argparse
@@ -26,14 +27,18 @@ import geo  # noqa: E402
 import gshhg  # noqa: E402
 import islands as japan_islands  # noqa: E402
 import mapunits  # noqa: E402
+import municipal_faces  # noqa: E402
+import municipal_files  # noqa: E402
+import municipalities as M  # noqa: E402
 import n03  # noqa: E402
 import partition  # noqa: E402
 import pieces  # noqa: E402
 import prefectures as P  # noqa: E402
 import report  # noqa: E402
 
-DEFAULT_N03 = os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared", "geodata",
-                           "n03-2021-prefectures-s0010.geojson")
+GEODATA = os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared", "geodata")
+DEFAULT_N03 = os.path.join(GEODATA, "n03-2021-prefectures-s0010.geojson")
+DEFAULT_MUNICIPALITIES = os.path.join(GEODATA, "n03-2021-municipalities-s0010.geojson")
 
 # The northern islands: Kunashiri, and the Habomai islands, Shikotan and
 # Etorofu east of the Nemuro peninsula.
@@ -49,32 +54,49 @@ LAKE_COUNT = 10
 class Island:
     """A piece of Japan's land as the files hold it."""
 
-    def __init__(self, polygon, prefecture, faces, in_lake=False):
+    def __init__(self, polygon, prefecture, faces, in_lake=False, noded=False):
         self.polygon = polygon
         self.prefecture = prefecture  # 99 when shared
         self.faces = faces            # [(face, prefecture)]
         self.in_lake = in_lake
+        self.noded = noded  # made of faces, not a GSHHG ring
         self.area = geo.area_km2(polygon)
         self.key = "%.6f,%.6f" % polygon.representative_point().coords[0]
 
     def points(self):
-        return mapunits.ring_to_map(self.polygon.exterior.coords)
+        return mapunits.ring_to_map(self.polygon.exterior.coords, noded=self.noded)
 
 
 def log(t0, text):
     print("[%5.1fs] %s" % (time.time() - t0, text), flush=True)
 
 
-def build(n03_path, out_dir):
+def build(n03_path, municipal_path, out_dir):
     t0 = time.time()
     prefs = n03.load(n03_path)
     parts = n03.parts(prefs)
+    municipalities = M.load(municipal_path)
+    log(t0, "%d municipalities" % len(municipalities))
     land = japan_islands.choose_japan(gshhg.coast_rings(1), parts)
     log(t0, "%d GSHHG land rings are Japan's" % len(land))
 
+    # One partition for both: its faces are cut by the prefecture lines and
+    # the municipal ones, each face has its prefecture, and within it its
+    # municipality. The prefecture lines come from the prefecture file: the
+    # municipal file was simplified prefecture by prefecture, so its two
+    # sides of a prefecture boundary are two different lines.
     sea = partition.SeaOwners(n03.coastal_seeds(prefs))
     owners = partition.Owners(parts, sea)
-    cut_lines = sea.boundary_lines() + list(n03.edges_by_prefecture(prefs).keys())
+    municipal_geoms = {m.index: m.geom for m in municipalities}
+    municipal_sea = partition.SeaOwners(n03.coastal_seeds(municipal_geoms))
+    municipal_owners = municipal_faces.MunicipalOwners(municipalities, municipal_sea)
+    # Ridges inside N03's land cut nothing there (N03 names the owner), and
+    # between the municipalities' coasts across an island there are hundreds
+    # of thousands of them.
+    cut_lines = sea.boundary_lines() + list(n03.edges_by_prefecture(prefs).keys()) + \
+        partition.outside(municipal_sea.boundary_lines(), prefs.values()) + \
+        list(n03.edges_by_prefecture(municipal_geoms).keys())
+    log(t0, "%d cut lines" % len(cut_lines))
     faces = partition.faces_of_islands(land, cut_lines)
     log(t0, "%d faces" % sum(len(v) for v in faces.values()))
 
@@ -110,7 +132,10 @@ def build(n03_path, out_dir):
         elif any(poly.contains(p) for p in SPLIT_ALONG_BORDER):
             for p, ps in pieces.merge(labelled).items():
                 for piece in ps:
-                    others.append(Island(piece, p, [(piece, p)]))
+                    inside = prep(piece)
+                    others.append(Island(piece, p, [(f, q) for f, q in labelled
+                                                    if q == p and inside.contains(f.representative_point())],
+                                         noded=True))
         else:
             shared.append(Island(poly, P.NO_PREFECTURE, labelled))
     log(t0, "%d islands, %d shared, %d northern" % (len(others), len(shared), len(northern)))
@@ -130,7 +155,8 @@ def build(n03_path, out_dir):
         poly = Polygon(ring)
         point = poly.representative_point()
         if any(l.contains(point) for l in lakes):
-            others.append(Island(poly, owners.owner(point), [], in_lake=True))
+            owner = owners.owner(point)
+            others.append(Island(poly, owner, [(poly, owner)], in_lake=True))
 
     # The enclosed water areas; islands inside them must be drawn after them.
     bay_nagasaki = bays.closed_bay(by_role[P.KYUSHU].polygon, bays.OMURA)
@@ -194,15 +220,29 @@ def build(n03_path, out_dir):
     border_edges = []
     for island in [by_role[r] for r in (P.HONSHU, P.KYUSHU, P.SHIKOKU)] + shared:
         border_edges.extend(borders_of(island.faces))
-    border_lines = [mapunits.ring_to_map(line, closed=False) for line in chaining.chain(border_edges)]
+    border_lines = [mapunits.ring_to_map(line, closed=False, noded=True) for line in chaining.chain(border_edges)]
     border_lines = [l for l in border_lines if len(l) >= 2]
     log(t0, "%d border edges in %d polylines" % (len(border_edges), len(border_lines)))
+
+    # Municipalities: the faces of every island, each prefecture's share
+    # divided among its municipalities.
+    main_islands = [islands_table[k] for k in (P.HONSHU, P.HOKKAIDO, P.KYUSHU, P.SHIKOKU)]
+    every_island = [i for k, i in enumerate(islands_table) if k not in (P.BAY_KOCHI, P.BAY_NAGASAKI)] + \
+        small_table + northern + rest_islands
+    municipal = municipal_files.MunicipalMap(municipalities)
+    for island in every_island:
+        main_island = any(island is m for m in main_islands)
+        municipal.add_island(municipal_faces.label(island.faces, municipal_owners),
+                             None if main_island else island.polygon)
+    municipal.remove_water(list(shipped_lakes) + [bay_nagasaki, bay_kochi])
+    log(t0, "%d municipal polygons, %d municipal border edges" % (
+        len(municipal.polygons()), sum(len(e) for e in municipal.borders().values())))
 
     # Write.
     os.makedirs(out_dir, exist_ok=True)
     tables = {
         "islands.bin": [i.points() for i in islands_table],
-        "prefec.bin": [mapunits.ring_to_map(piece.exterior.coords) for _, piece, _ in prefecture_table],
+        "prefec.bin": [mapunits.ring_to_map(piece.exterior.coords, noded=True) for _, piece, _ in prefecture_table],
         "sislands.bin": [i.points() for i in small_table],
         "hoppou.bin": [i.points() for i in sorted(northern, key=lambda i: -i.area)],
         "border.bin": border_lines,
@@ -214,10 +254,11 @@ def build(n03_path, out_dir):
             raise SystemExit("%s would hold a polygon of fewer than two points" % name)
         mapunits.write_table(os.path.join(out_dir, name), polys)
     mapunits.write_index_lines(os.path.join(out_dir, "others.txt"), [i.prefecture for i in rest_islands])
+    municipal.write(out_dir)
     log(t0, "files written to %s" % out_dir)
 
     figures = report.Figures(tables, islands_table, small_table, northern, rest_islands, prefecture_table,
-                             prefs, owners, land, shipped_lakes, lakes, border_edges)
+                             prefs, owners, land, shipped_lakes, lakes, border_edges, municipal, municipal_owners)
     with open(os.path.join(out_dir, "figures.md"), "w", encoding="utf-8") as f:
         f.write(figures.markdown())
     log(t0, "figures written")
@@ -238,9 +279,10 @@ def borders_of(labelled):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--n03", default=DEFAULT_N03, help="the N03 prefectures GeoJSON")
+    parser.add_argument("--municipalities", default=DEFAULT_MUNICIPALITIES, help="the N03 municipalities GeoJSON")
     parser.add_argument("--out", default=os.path.join(os.path.dirname(__file__), "..", "..", "data"))
     args = parser.parse_args()
-    build(args.n03, args.out)
+    build(args.n03, args.municipalities, args.out)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ polygonized; every resulting face lies wholly in one island and one owner.
 import numpy as np
 from scipy.spatial import Voronoi, cKDTree
 from shapely.geometry import LineString, MultiLineString, Point, Polygon
-from shapely.ops import polygonize, unary_union
+from shapely.ops import linemerge, polygonize, unary_union
 from shapely.prepared import prep
 from shapely.strtree import STRtree
 
@@ -47,6 +47,18 @@ class SeaOwners:
         return lines
 
 
+def outside(lines, lands):
+    """The lines (point pairs) that do not lie wholly inside the lands."""
+    tree = STRtree(list(lands))
+    prepared = {id(g): prep(g) for g in lands}
+    out = []
+    for a, b in lines:
+        line = LineString((a, b))
+        if not any(prepared[id(g)].contains(line) for g in tree.query(line)):
+            out.append((a, b))
+    return out
+
+
 def faces_of_islands(islands, cut_lines):
     """For each island (a Polygon), the faces the cut lines divide it into.
 
@@ -60,7 +72,9 @@ def faces_of_islands(islands, cut_lines):
         if not crossing:
             out[k] = [island]
             continue
-        noded = unary_union([island.exterior] + crossing)
+        # Merged into long lines first: noding a hundred thousand two-point
+        # lines one by one takes many times longer.
+        noded = unary_union([island.exterior, linemerge(MultiLineString(crossing))])
         faces = [f for f in polygonize(noded) if prepared.contains(f.representative_point())]
         out[k] = faces
     return out

@@ -2,6 +2,7 @@
 slivers handed to the neighbour they touch most."""
 
 from shapely.ops import unary_union
+from shapely.prepared import prep
 
 import geo
 
@@ -52,29 +53,50 @@ def limit_pieces(labelled, allowed):
 
 
 def _hand_over(labelled, choose):
+    """Hands every piece `choose` picks to the neighbour it shares the most
+    boundary with, all at once, until no piece is picked (faces of one
+    island meet along identical edges, so an edge index finds neighbours)."""
     labelled = list(labelled)
+    edge_faces = {}
+    for k, (f, _) in enumerate(labelled):
+        for s in _segments(f):
+            edge_faces.setdefault(s, []).append(k)
     while True:
-        pieces = merge(labelled)
-        found = None
-        for p, ps in sorted(pieces.items()):
-            piece = choose(p, ps)
-            if piece is not None:
-                found = (p, piece)
-                break
-        if not found:
+        labels = [p for _, p in labelled]
+        picked = []
+        for p, ps in sorted(merge(labelled).items()):
+            for piece in _all_chosen(choose, p, ps):
+                picked.append((p, piece))
+        if not picked:
             return labelled
-        p, piece = found
-        neighbours = {}
-        for q, qs in pieces.items():
-            if q != p:
-                for other in qs:
-                    neighbours[q] = neighbours.get(q, 0.0) + shared_length(piece, other)
-        target = max(sorted(neighbours), key=lambda q: neighbours[q])
-        if neighbours[target] == 0:
-            raise RuntimeError("a sliver of prefecture %d touches no neighbour" % p)
-        relabelled = []
-        for f, q in labelled:
-            if q == p and piece.contains(f.representative_point()):
-                q = target
-            relabelled.append((f, q))
-        labelled = relabelled
+        points = [f.representative_point() for f, _ in labelled]
+        for p, piece in picked:
+            inside = prep(piece)
+            x0, y0, x1, y1 = piece.bounds
+            mine = {k for k, (_, q) in enumerate(labelled)
+                    if q == p and x0 <= points[k].x <= x1 and y0 <= points[k].y <= y1 and inside.contains(points[k])}
+            shared = {}
+            for k in mine:
+                for s in _segments(labelled[k][0]):
+                    for other in edge_faces[s]:
+                        if other not in mine and labels[other] != p:
+                            q = labels[other]
+                            shared[q] = shared.get(q, 0.0) + ((s[0][0] - s[1][0]) ** 2 + (s[0][1] - s[1][1]) ** 2) ** 0.5
+            if not shared:
+                raise RuntimeError("a sliver of prefecture %d touches no neighbour" % p)
+            target = max(sorted(shared), key=lambda q: shared[q])
+            for k in mine:
+                labels[k] = target
+        labelled = [(f, q) for (f, _), q in zip(labelled, labels)]
+
+
+def _all_chosen(choose, p, ps):
+    """Every piece `choose` would pick from ps, one after another."""
+    ps = list(ps)
+    out = []
+    while True:
+        piece = choose(p, ps)
+        if piece is None:
+            return out
+        out.append(piece)
+        ps = [q for q in ps if q is not piece]

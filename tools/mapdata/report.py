@@ -6,16 +6,17 @@ from shapely.geometry import LineString, Point, Polygon
 
 import geo
 import mapunits
+import municipal_report
 import prefectures as P
 
 
-def from_map(points):
-    return [(100 + x / 100000.0, y / 150000.0) for x, y in points]
+from mapunits import from_map  # noqa: F401 (also used by the municipal report)
 
 
 class Figures:
     def __init__(self, tables, islands_table, small_table, northern, others, prefecture_table,
-                 prefs, owners, land, shipped_lakes, all_lakes, border_edges):
+                 prefs, owners, land, shipped_lakes, all_lakes, border_edges, municipal=None,
+                 municipal_owners=None):
         self.tables = tables
         self.islands_table = islands_table
         self.small_table = small_table
@@ -28,6 +29,8 @@ class Figures:
         self.shipped_lakes = shipped_lakes
         self.all_lakes = all_lakes
         self.border_edges = border_edges
+        self.municipal = municipal
+        self.municipal_owners = municipal_owners
 
     def markdown(self):
         out = []
@@ -38,6 +41,8 @@ class Figures:
         out += self.coast_agreement()
         out += self.lakes()
         out += self.borders()
+        if self.municipal is not None:
+            out += municipal_report.markdown(self.municipal, self.municipal_owners)
         return "\n".join(out) + "\n"
 
     def files(self):
@@ -64,7 +69,7 @@ class Figures:
                 "main island (N03 parts lying mostly on it).", "",
                 "| entry | prefecture | area km² | N03 km² | difference |", "|---:|---|---:|---:|---:|"]
         for entry, (p, piece, role) in enumerate(self.prefecture_table):
-            shipped = Polygon(from_map(mapunits.ring_to_map(piece.exterior.coords)))
+            shipped = Polygon(from_map(mapunits.ring_to_map(piece.exterior.coords, noded=True)))
             n03_area = 0.0
             for q, part in self.owners.parts:
                 if q == p and part.intersects(piece):
