@@ -132,29 +132,37 @@ std::string CompleteMunicipalMap(MunicipalMap& map) {
   return {};
 }
 
-std::string LoadMunicipalMap(const std::filesystem::path& folder, MunicipalMap& map) {
+std::string ParseMunicipalMap(const MunicipalFiles& files, MunicipalMap& map) {
   MunicipalMap read;
-  FileBytes bytes;
-  std::string error;
-  auto table = [&](std::string_view file, PolygonTable& into) {
-    const std::string name = (folder / file).string();
-    if (!ReadMapFile(folder / file, bytes, error))
-      return "市区町村の地図データ " + name + " を読めません（" + error + "）";
-    error = ParsePolygonRecords(bytes, into);
-    return error.empty() ? error : "市区町村の地図データ " + name + " が壊れています（" + error + "）";
+  const auto broken = [](std::string_view file, const std::string& why) {
+    return std::string(file) + " が壊れています（" + why + "）";
   };
-  if (std::string why = table(kMunicipalRingsFile, read.rings); !why.empty()) return why;
-  if (std::string why = table(kMunicipalBordersFile, read.borders); !why.empty()) return why;
-  const std::string ranks_name = (folder / kMunicipalRanksFile).string();
-  if (!ReadMapFile(folder / kMunicipalRanksFile, bytes, error))
-    return "市区町村の地図データ " + ranks_name + " を読めません（" + error + "）";
-  error = ParseRanks({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, read.ranks);
-  if (!error.empty()) return "市区町村の地図データ " + ranks_name + " が壊れています（" + error + "）";
-  if (std::string why = ReadMunicipalNames(folder / kMunicipalNamesFile, read.names); !why.empty()) return why;
-  if (std::string why = CompleteMunicipalMap(read); !why.empty())
-    return "市区町村の地図データ " + folder.string() + " が壊れています（" + why + "）";
+  if (std::string why = ParsePolygonRecords(files.rings, read.rings); !why.empty())
+    return broken(kMunicipalRingsFile, why);
+  if (std::string why = ParsePolygonRecords(files.borders, read.borders); !why.empty())
+    return broken(kMunicipalBordersFile, why);
+  if (std::string why = ParseRanks(files.ranks, read.ranks); !why.empty()) return broken(kMunicipalRanksFile, why);
+  if (std::string why = ParseMunicipalNames(files.names, read.names); !why.empty())
+    return broken(kMunicipalNamesFile, why);
+  if (std::string why = CompleteMunicipalMap(read); !why.empty()) return "ファイルが合っていません（" + why + "）";
   map = std::move(read);
   return {};
+}
+
+std::string LoadMunicipalMap(const std::filesystem::path& folder, MunicipalMap& map) {
+  FileBytes rings, borders, ranks, names;
+  const std::pair<std::string_view, FileBytes*> files[] = {{kMunicipalRingsFile, &rings},
+                                                           {kMunicipalBordersFile, &borders},
+                                                           {kMunicipalRanksFile, &ranks},
+                                                           {kMunicipalNamesFile, &names}};
+  for (const auto& [file, bytes] : files) {
+    std::string error;
+    if (!ReadMapFile(folder / file, *bytes, error))
+      return "市区町村の地図データ " + (folder / file).string() + " を読めません（" + error + "）";
+  }
+  const auto text = [](const FileBytes& b) { return std::string_view(reinterpret_cast<const char*>(b.data()), b.size()); };
+  const std::string why = ParseMunicipalMap({text(names), text(ranks), rings, borders}, map);
+  return why.empty() ? why : "市区町村の地図データ " + folder.string() + " の " + why;
 }
 
 std::optional<int> MunicipalityAt(const MunicipalMap& map, MapPoint point) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,8 +54,19 @@ struct MunicipalMap {
 // its prefecture's code times 1000 (a code no municipality has).
 int EntryCode(const MunicipalEntry& entry);
 
-// Reads the four files from `folder`: "" when all were read, else what is
-// wrong, naming the file; `map` is changed only on success.
+// The four files' contents.
+struct MunicipalFiles {
+  std::string_view names;                  // municip.txt
+  std::string_view ranks;                  // mborder.txt
+  std::span<const unsigned char> rings;    // municip.bin
+  std::span<const unsigned char> borders;  // mborder.bin
+};
+
+// The map the files make: "" when they make one, else what is wrong, naming
+// the file; `map` is changed only on success.
+std::string ParseMunicipalMap(const MunicipalFiles& files, MunicipalMap& map);
+
+// Reads the four files from `folder` and parses them as above.
 std::string LoadMunicipalMap(const std::filesystem::path& folder, MunicipalMap& map);
 
 // Checks what the files hold against each other and completes the boxes:

@@ -90,6 +90,17 @@ std::vector<DocumentCase> Cases() {
     r.overlays.highlights.selection = {12};
     cases.push_back({"data_map", r, {}});
   }
+  {
+    PictureRequest r;
+    r.range = {3850000, 5250000, 250000};
+    MunicipalOverlay& m = r.overlays.municipal;
+    m.borders = m.dotted = m.merge_wards = true;
+    m.border = 0x00306090;
+    m.wards = WardBorders::kFaint;
+    m.selection = {12000, 13206, 14101, 14102};  // 千葉県所属未定地, 府中市, two wards of 横浜市
+    m.area_only = true;
+    cases.push_back({"municipal", r, {}});
+  }
   return cases;
 }
 
@@ -197,6 +208,10 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0 より大きい数"},
       {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は\"#RRGGBB\""},
       {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
+      {document("  \"municipal\": {\"municipalities\": [\"13206\", 14101]}"), "\"municipal.municipalities[1]\" は\" \" で囲んだ文字列"},
+      {document("  \"municipal\": {\"municipalities\": [\"1320\"]}"), "5 桁の市区町村コード"},
+      {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は\"shown\"，\"faint\" か \"hidden\""},
+      {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は\"solid\" か \"dotted\""},
       {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
       {document("  \"labels\": {\"rows\": [{\"text\": 5}]}"), "\"labels.rows[0].text\" は\" \" で囲んだ文字列"},
       {document("  \"circles\": {\"sets\": [{\"pen_width\": 6}]}"),

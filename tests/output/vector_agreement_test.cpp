@@ -108,6 +108,8 @@ TEST_F(VectorAgreement, RasterisedSvgsAndPdfsAgreeWithThePictures) {
   overlays.labels.rows = {Label(3969000, 5353500, "東京"), Label(3300000, 4950000, "高知")};
   overlays.circles.active = true;
   overlays.circles.sets = {{.centre_x = 3955000, .centre_y = 5319366, .interval_km = 200, .concentric = true}};
+  overlays.municipal.borders = true;
+  overlays.municipal.selection = {13206, 27127};
   const struct {
     const char* name;
     PictureRequest request;
@@ -162,6 +164,8 @@ TEST_F(VectorAgreement, TheFilesHoldGroupsTextsAndTheirFont) {
   overlays.highlights.selection = {12};
   overlays.labels.shown = true;
   overlays.labels.rows = {Label(3969000, 5353500, "東京<&>")};
+  overlays.municipal.borders = true;
+  overlays.municipal.selection = {27127};
   DisplayOptions options;
   options.borders = options.graticule = options.scale_bar = true;
   PictureSession picture({.options = options, .overlays = overlays});
@@ -171,7 +175,8 @@ TEST_F(VectorAgreement, TheFilesHoldGroupsTextsAndTheirFont) {
   ASSERT_TRUE(Succeeds("python3 -c 'import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])' " +
                        (dir_ / "map.svg").string()));
   for (const char* group :
-       {"sea", "land", "lakes", "borders", "highlights", "JP-13", "graticule", "scale-bar", "credit", "labels"})
+       {"sea", "land", "lakes", "municipalities", "borders", "highlights", "JP-13", "municipal-highlights", "M-27127",
+        "graticule", "scale-bar", "credit", "labels"})
     EXPECT_NE(svg.find("<g id=\"" + std::string(group) + "\">"), std::string::npos) << group;
   EXPECT_NE(svg.find(">東京&lt;&amp;&gt;</text>"), std::string::npos);
 
