@@ -20,7 +20,7 @@ ALLOWED = {
     "session": ["engine", "text", "files", "render", "document", "ports"],
     "output": BELOW_SESSION,
     # The data map's window reads tables and names their colour schemes.
-    "overlays": BELOW_SESSION + ["datamap"],
+    "overlays": BELOW_SESSION + ["datamap", "municipal"],
     # The municipal window names and finds the municipalities.
     "painting": BELOW_SESSION + ["municipal"],
     "navigation": BELOW_SESSION + ["output", "overlays", "painting"],

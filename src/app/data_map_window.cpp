@@ -172,10 +172,13 @@ void DataMapWindow::refreshTable() {
   ShowIndex(valueCombo, table ? w.value_column - 1 : 0);
   keyCombo->setEnabled(table);
   valueCombo->setEnabled(table);
-  areasCaption->setText(QString("都道府県と値（%1 行，値のある都道府県 %2）")
-                            .arg(map.values.size())
-                            .arg(kartix::PrefecturesWithValues(map)));
-  ShowItems(areaList, Items(kartix::AreaLines(map)));
+  if (map.municipal)
+    areasCaption->setText(QString("市区町村と値（%1 行）").arg(map.values.size()));
+  else
+    areasCaption->setText(QString("都道府県と値（%1 行，値のある都道府県 %2）")
+                              .arg(map.values.size())
+                              .arg(kartix::PrefecturesWithValues(map)));
+  ShowItems(areaList, Items(kartix::AreaLines(map, session_.doc.overlays.municipal.map.get())));
   ShowItems(faultList, Items(w.faults));
   // A map that cannot be classed says why, in red, until it can.
   statusLabel->setText(Q(w.fault.empty() ? w.status : w.fault));

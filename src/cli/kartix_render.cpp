@@ -6,6 +6,7 @@
 
 #include "cli/render_options.h"
 #include "document/document_file.h"
+#include "document/draw_document.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
 #include "files/atomic_file.h"
@@ -66,13 +67,24 @@ int Fail(const std::string& message) {
 
 // The table of --choropleth as the data map's values; a table with faults
 // tells every one of them and draws nothing.
-int ReadDataMapTable(const DataMapOptions& o, DataMapOverlay& map) {
-  const ValueTableResult read = ReadValueTableFile(*o.table, {.key = o.key, .value = o.value});
+int ReadDataMapTable(const DataMapOptions& o, MapDocument& doc) {
+  DataMapOverlay& map = doc.overlays.data_map;
+  // Keys may name municipalities: the municipal map is read for them.
+  const MunicipalMap* municipal = MunicipalMapOf(doc);
+  const std::optional<MunicipalResolver> resolver =
+      municipal ? std::optional<MunicipalResolver>(std::in_place, municipal->names) : std::nullopt;
+  const ValueTableResult read = ReadValueTableFile(
+      *o.table, {.key = o.key,
+                 .value = o.value,
+                 .wards = doc.overlays.municipal.merge_wards ? WardMode::kMerged : WardMode::kSeparate,
+                 .municipal = resolver ? &*resolver : nullptr});
   if (!read.failure.empty()) return Fail(read.failure);
   for (const std::string& fault : read.row_faults)
     std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
   if (!read.row_faults.empty()) return kFailure;
-  if (const std::string error = SetDataMapTable(map, *read.table, o.table->filename().string()); !error.empty())
+  if (const std::string error =
+          SetDataMapTable(map, *read.table, o.table->filename().string(), municipal ? &municipal->names : nullptr);
+      !error.empty())
     return Fail(o.table->string() + ": " + error);
   return 0;
 }
@@ -139,7 +151,7 @@ int Render(const RenderOptions& o) {
   if (o.paint_file)
     if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) return Fail(error);
   if (o.data_map.table)
-    if (const int status = ReadDataMapTable(o.data_map, state.doc.overlays.data_map); status != 0) return status;
+    if (const int status = ReadDataMapTable(o.data_map, state.doc); status != 0) return status;
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {

@@ -1,6 +1,9 @@
 #include "document/data_map_json.h"
 
+#include <set>
+
 #include "engine/prefectures.h"
+#include "municipal/local_codes.h"
 
 namespace kartix {
 
@@ -16,11 +19,15 @@ Json NumberJson(double v) {
 
 Json DataMapJson(const DataMapOverlay& m) {
   Json values = Json::array();
-  for (const DataMapValue& v : m.values)
-    values.push_back({{"key", v.key},
-                      {"prefecture", std::string(PrefectureName(v.prefecture))},
-                      {"value", v.value ? NumberJson(*v.value) : Json(nullptr)}});
+  for (const DataMapValue& v : m.values) {
+    Json row = {{"key", v.key},
+                {"prefecture", std::string(PrefectureName(v.prefecture))},
+                {"value", v.value ? NumberJson(*v.value) : Json(nullptr)}};
+    if (m.municipal) row["municipality"] = FiveDigitCode(v.municipality);
+    values.push_back(std::move(row));
+  }
   return {{"shown", m.shown},
+          {"level", m.municipal ? "municipality" : "prefecture"},
           {"source", m.source},
           {"key_column", m.key_column},
           {"value_column", m.value_column},
@@ -48,10 +55,19 @@ void ReadDataMap(Reader& r, const Json& j, const JsonPath& path, DataMapOverlay&
     return [&r, &out](const Json& v, const JsonPath& p) { r.Text(v, p, out); };
   };
   const auto flag = [&r](bool& out) { return [&r, &out](const Json& v, const JsonPath& p) { r.Bool(v, p, out); }; };
-  std::array<bool, kPrefectureCount> seen{};
+  std::vector<JsonPath> rows;  // each value's place, for its faults
   r.Object(j, path,
            std::vector<Field>{
                {"shown", flag(m.shown)},
+               {"level",
+                [&](const Json& v, const JsonPath& p) {
+                  std::string level;
+                  r.Text(v, p, level);
+                  if (r.Failed()) return;
+                  if (level != "prefecture" && level != "municipality")
+                    return r.Fail(p, "\"prefecture\" か \"municipality\"");
+                  m.municipal = level == "municipality";
+                }},
                {"source", text(m.source)},
                {"key_column", text(m.key_column)},
                {"value_column", text(m.value_column)},
@@ -101,12 +117,22 @@ void ReadDataMap(Reader& r, const Json& j, const JsonPath& path, DataMapOverlay&
                {"unit", text(m.unit)},
                {"counts", flag(m.counts)},
                {"values", [&](const Json& v, const JsonPath& p) {
-                  r.Array(v, p, kPrefectureCount, "都道府県の値", [&](const Json& row, const JsonPath& at) {
+                  r.Array(v, p, kMaxDataMapValues, "地域の値", [&](const Json& row, const JsonPath& at) {
                     DataMapValue value;
                     std::string name;
                     r.Object(row, at,
                              std::vector<Field>{{"key", text(value.key)},
                                                 {"prefecture", text(name)},
+                                                {"municipality",
+                                                 [&](const Json& c, const JsonPath& q) {
+                                                   std::string code;
+                                                   r.Text(c, q, code);
+                                                   if (r.Failed()) return;
+                                                   const LocalCode read = ReadLocalCode(code);
+                                                   if (code.size() != 5 || read.kind != LocalCode::Kind::kCode)
+                                                     return r.Fail(q, "5 桁の市区町村コード（\"13208\" など）");
+                                                   value.municipality = read.code;
+                                                 }},
                                                 {"value", [&](const Json& n, const JsonPath& q) {
                                                    if (n.is_null()) return;
                                                    double number = 0;
@@ -116,12 +142,23 @@ void ReadDataMap(Reader& r, const Json& j, const JsonPath& path, DataMapOverlay&
                     if (r.Failed()) return;
                     const auto index = PrefectureIndex(name);
                     if (!index) return r.Fail(At(at, std::string("prefecture")), "都道府県名（\"長崎県\" など）");
-                    if (seen[*index]) return r.FailWith(at, name + " の値が 2 度あります");
-                    seen[*index] = true;
                     value.prefecture = *index;
+                    rows.push_back(at);
                     m.values.push_back(std::move(value));
                   });
                 }}});
+  if (r.Failed()) return;
+  // Each area once: a prefecture in a table of prefectures, a municipality
+  // in a table of municipalities.
+  std::set<int> seen;
+  for (std::size_t i = 0; i < m.values.size(); ++i) {
+    const DataMapValue& v = m.values[i];
+    if (m.municipal && v.municipality == 0) return r.Fail(At(rows[i], std::string("municipality")), "市区町村コード");
+    if (!seen.insert(m.municipal ? v.municipality : v.prefecture).second)
+      return r.FailWith(rows[i],
+                        (m.municipal ? FiveDigitCode(v.municipality) : std::string(PrefectureName(v.prefecture))) +
+                            " の値が 2 度あります");
+  }
 }
 
 }  // namespace kartix

@@ -17,6 +17,10 @@ RenderInput RenderInputOf(const MapDocument& document, bool first_redraw);
 // overlay (map_error) and not tried again for this document.
 void PrepareMunicipalMap(MapDocument& document);
 
+// The municipal map, read now if it was not tried before; none when it
+// cannot be read (why: the overlay's map_error).
+const MunicipalMap* MunicipalMapOf(MapDocument& document);
+
 // One redraw: the latitude factor refined from the one the document holds,
 // which then holds the refined one, as the picture on the screen does.
 RenderResult DrawDocument(MapDocument& document, MapCanvas& canvas, RenderMemory& memory, bool first_redraw = false);

@@ -53,7 +53,8 @@ bool InsideRings(const PolygonTable& rings, int first, int count, MapPoint p) {
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
       const MapPoint a = ring[j], b = ring[i];
       if ((a.y <= p.y) == (b.y <= p.y)) continue;
-      const double x = a.x + (static_cast<double>(p.y) - a.y) * (static_cast<double>(b.x) - a.x) / (b.y - a.y);
+      const double x =
+          a.x + (static_cast<double>(p.y) - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
       if (x > p.x) inside = !inside;
     }
   }
@@ -160,7 +161,9 @@ std::string LoadMunicipalMap(const std::filesystem::path& folder, MunicipalMap& 
     if (!ReadMapFile(folder / file, *bytes, error))
       return "市区町村の地図データ " + (folder / file).string() + " を読めません（" + error + "）";
   }
-  const auto text = [](const FileBytes& b) { return std::string_view(reinterpret_cast<const char*>(b.data()), b.size()); };
+  const auto text = [](const FileBytes& b) {
+    return std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
+  };
   const std::string why = ParseMunicipalMap({text(names), text(ranks), rings, borders}, map);
   return why.empty() ? why : "市区町村の地図データ " + folder.string() + " の " + why;
 }

@@ -7,6 +7,7 @@
 #include "datamap/number_format.h"
 #include "datamap/table_reader.h"
 #include "datamap/value_table.h"
+#include "document/draw_document.h"
 #include "engine/prefectures.h"
 #include "overlays/data_map_texts.h"
 #include "render/data_map_layer.h"
@@ -47,10 +48,19 @@ std::string HowWritten(const ValueTable& t) {
 void ReadKeptTable(Session& s) {
   DataMapWindowState& w = s.data_map_window;
   w.faults.clear();
+  // Keys may name municipalities: the municipal map is read for them (a
+  // table of prefectures reads without it).
+  const MunicipalMap* municipal = MunicipalMapOf(s.doc);
+  const std::optional<MunicipalResolver> resolver =
+      municipal ? std::optional<MunicipalResolver>(std::in_place, municipal->names) : std::nullopt;
   const ValueTableResult read =
-      ReadValueTable(w.text, {.key = ColumnChoice::At(w.key_column), .value = ColumnChoice::At(w.value_column)});
+      ReadValueTable(w.text, {.key = ColumnChoice::At(w.key_column),
+                              .value = ColumnChoice::At(w.value_column),
+                              .wards = s.doc.overlays.municipal.merge_wards ? WardMode::kMerged : WardMode::kSeparate,
+                              .municipal = resolver ? &*resolver : nullptr});
   std::string refused = read.failure;
-  if (refused.empty() && read.table) refused = SetDataMapTable(Map(s), *read.table, w.source);
+  if (refused.empty() && read.table)
+    refused = SetDataMapTable(Map(s), *read.table, w.source, municipal ? &municipal->names : nullptr);
   if (!refused.empty()) {
     w.faults = {refused};
     w.status = NotRead(w.source);
@@ -65,7 +75,9 @@ void ReadKeptTable(Session& s) {
   Map(s).shown = true;
   w.status = TableName(w.source) + "を読み込みました（" + std::to_string(read.table->rows.size()) + " 行，" +
              HowWritten(*read.table) + "）";
-  if (const int missing = kPrefectureCount - PrefecturesWithValues(Map(s)); missing > 0)
+  if (Map(s).municipal)
+    w.status += "．市区町村の表です";
+  else if (const int missing = kPrefectureCount - PrefecturesWithValues(Map(s)); missing > 0)
     w.status += "．値のない都道府県が " + std::to_string(missing) + " あります";
   RedrawMap(s);
 }
@@ -77,7 +89,7 @@ void StartManualBreaks(Session& s) {
   DataMapOverlay& map = Map(s);
   if (static_cast<int>(map.manual_breaks.size()) == map.classes - 1) return;
   DataMapStyle style;
-  if (!StyleDataMap(map, style).empty() || style.classes.breaks.empty()) return;
+  if (!StyleDataMap(map, style, MunicipalMapOf(s.doc)).empty() || style.classes.breaks.empty()) return;
   const double scale = std::pow(10.0, DistinctDecimals(style.classes.breaks));
   map.manual_breaks.clear();
   for (const double b : style.classes.breaks) map.manual_breaks.push_back(std::round(b * scale) / scale);

@@ -40,11 +40,19 @@ std::vector<std::string> ColumnItems(const std::vector<std::string>& header) {
   return items;
 }
 
-std::vector<std::string> AreaLines(const DataMapOverlay& map) {
+std::vector<std::string> AreaLines(const DataMapOverlay& map, const MunicipalMap* municipal) {
   std::vector<std::string> lines;
-  for (const DataMapValue& v : map.values)
-    lines.push_back(v.key + " → " + std::string(PrefectureName(v.prefecture)) + "　" +
+  for (const DataMapValue& v : map.values) {
+    std::string area(PrefectureName(v.prefecture));
+    if (map.municipal && municipal) {
+      if (const auto at = municipal->entry_of_code.find(v.municipality); at != municipal->entry_of_code.end())
+        area = FullName(municipal->names, at->second);
+      for (int c = 0; c < static_cast<int>(municipal->names.cities.size()); ++c)
+        if (municipal->names.cities[c].code == v.municipality) area = CityFullName(municipal->names, c);
+    }
+    lines.push_back(v.key + " → " + area + "　" +
                     (v.value ? FormatNumber(*v.value, Decimals(*v.value)) : std::string(kNoDataLegend)));
+  }
   return lines;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datamap/palettes.h"
+#include "municipal/municipal_map.h"
 #include "render/data_map_overlay.h"
 
 namespace kartix {
@@ -20,8 +21,9 @@ inline constexpr const char* kColourBlindMaybeMark = "△";
 std::vector<std::string> ColumnItems(const std::vector<std::string>& header);
 
 // "東京 → 東京都　14,047,594", one per row of the map's table, its value
-// with every decimal it has, or データなし.
-std::vector<std::string> AreaLines(const DataMapOverlay& map);
+// with every decimal it has, or データなし; a municipality by its full name
+// ("府中 → 東京都府中市") when the municipal map is at hand.
+std::vector<std::string> AreaLines(const DataMapOverlay& map, const MunicipalMap* municipal = nullptr);
 
 // The prefectures the table gives a value.
 int PrefecturesWithValues(const DataMapOverlay& map);

@@ -40,12 +40,8 @@ MunicipalArea AreaOf(const MunicipalMap& map, const MunicipalOverlay& overlay, i
 }  // namespace
 
 const MunicipalMap* MunicipalMapFor(Session& s, const Ports& ports) {
-  MunicipalOverlay& m = s.doc.overlays.municipal;
-  if (!m.map && m.map_error.empty()) {
-    auto map = std::make_shared<MunicipalMap>();
-    m.map_error = LoadMunicipalMap(s.doc.store.folder, *map);
-    if (m.map_error.empty()) m.map = std::move(map);
-  }
+  const MunicipalOverlay& m = s.doc.overlays.municipal;
+  MunicipalMapOf(s.doc);
   if (!m.map_error.empty()) {
     s.municipal_window.status = m.map_error;
     if (!s.municipal_window.fault_told) ports.dialogs.Refuse(m.map_error, "市区町村");

@@ -103,9 +103,59 @@ void Swatch(MapCanvas& canvas, Rect r, Colour colour, bool hatched) {
   canvas.SetBrushStyle(BrushStyle::kSolid);
 }
 
+// Each municipality in its class's colour, a merged city's wards in the
+// city's. Within the prefectures the table speaks of, the municipalities
+// without a value take the no-data fill, counted as one area per city where
+// the table names cities; the other prefectures stay as they are, so that a
+// table of one prefecture maps that prefecture.
+void StyleMunicipalities(const DataMapOverlay& map, const MunicipalMap& municipal, DataMapStyle& style) {
+  const MunicipalNames& names = municipal.names;
+  style.fills.fill({});
+  std::array<bool, kPrefectureCount> covered{};
+  for (const DataMapValue& v : map.values)
+    if (v.prefecture >= 0 && v.prefecture < kPrefectureCount) covered[v.prefecture] = true;
+  style.municipal_fills.assign(names.entries.size(), {});
+  for (std::size_t e = 0; e < names.entries.size(); ++e)
+    if (covered[names.entries[e].prefecture]) style.municipal_fills[e] = {map.no_data, map.hatch_no_data};
+  std::vector<bool> valued(names.entries.size());
+  std::vector<bool> city_named(names.cities.size());
+  for (const DataMapValue& v : map.values) {
+    std::vector<int> entries;
+    if (const auto at = municipal.entry_of_code.find(v.municipality); at != municipal.entry_of_code.end()) {
+      entries.push_back(at->second);
+    } else {
+      for (std::size_t c = 0; c < names.cities.size(); ++c)
+        if (names.cities[c].code == v.municipality) {
+          entries = names.cities[c].wards;
+          city_named[c] = true;
+        }
+    }
+    if (!v.value) continue;
+    const AreaFill fill{style.class_colours[ClassOf(style.classes, *v.value)], false};
+    for (const int e : entries) {
+      style.municipal_fills[e] = fill;
+      valued[e] = true;
+    }
+  }
+  // Areas without data: entries, but a city the table names counts once.
+  std::vector<bool> city_counted(names.cities.size());
+  int no_data = 0;
+  for (std::size_t e = 0; e < names.entries.size(); ++e) {
+    if (valued[e] || !covered[names.entries[e].prefecture]) continue;
+    const int city = names.entries[e].city;
+    if (city >= 0 && city_named[city]) {
+      if (city_counted[city]) continue;
+      city_counted[city] = true;
+    }
+    ++no_data;
+  }
+  style.no_data_areas = no_data;
+}
+
 }  // namespace
 
-std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out) {
+std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out, const MunicipalMap* municipal) {
+  if (map.municipal && !municipal) return "市区町村の地図データが読めないので，市区町村の表を描けません";
   const PaletteScheme* scheme = FindPalette(map.palette);
   if (!scheme) return "配色 '" + map.palette + "' はありません";
   std::vector<double> values;
@@ -118,6 +168,11 @@ std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out) {
   style.class_colours = PaletteColours(*scheme, style.classes.size(), map.reversed);
   if (style.class_colours.empty())
     return "配色 " + map.palette + " は " + std::to_string(scheme->most) + " 階級までです";
+  if (map.municipal) {
+    StyleMunicipalities(map, *municipal, style);
+    out = std::move(style);
+    return "";
+  }
   style.fills.fill({map.no_data, map.hatch_no_data});
   std::array<bool, kPrefectureCount> valued{};
   for (const DataMapValue& v : map.values) {

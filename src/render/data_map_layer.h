@@ -9,6 +9,7 @@
 #include "engine/map_canvas.h"
 #include "engine/prefectures.h"
 #include "engine/view_window.h"
+#include "municipal/municipal_map.h"
 #include "render/data_map_overlay.h"
 #include "render/highlight_layer.h"
 
@@ -20,13 +21,16 @@ struct DataMapStyle {
   Classes classes;
   std::vector<Colour> class_colours;  // one per class, the first class's first
   std::array<AreaFill, kPrefectureCount> fills;
-  int no_data_areas = 0;  // prefectures without a value, the table's or none given
+  // A table of municipalities: each entry of the municipal map's fill (and
+  // the prefectures' fills are left as they are).
+  std::vector<AreaFill> municipal_fills;
+  int no_data_areas = 0;  // areas without a value, the table's or none given
 };
 
 // "" and the style, or why the values cannot be classed (no number at all,
-// breaks that do not fit, a palette not known); `out` is changed only on
-// success.
-std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out);
+// breaks that do not fit, a palette not known, a table of municipalities
+// without the municipal map); `out` is changed only on success.
+std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out, const MunicipalMap* municipal = nullptr);
 
 // The legend's box in the picture at the map's place (kAuto: the corner
 // that covers the least land, the lower right among equals), for the text

@@ -1,5 +1,7 @@
 #include "render/data_map_overlay.h"
 
+#include "municipal/municipal_map.h"
+
 namespace kartix {
 
 namespace {
@@ -25,11 +27,23 @@ std::optional<LegendPlace> LegendPlaceNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string SetDataMapTable(DataMapOverlay& map, const ValueTable& table, const std::string& source) {
-  if (table.level != AreaLevel::kPrefecture)
-    return "この表のキーは市区町村です．Kartix の統計地図は都道府県の表を描きます";
+std::string SetDataMapTable(DataMapOverlay& map, const ValueTable& table, const std::string& source,
+                            const MunicipalNames* names) {
+  const bool municipal = table.level != AreaLevel::kPrefecture;
+  if (municipal && !names) return "この表のキーは市区町村です．市区町村の地図データが読めないので描けません";
   std::vector<DataMapValue> values;
-  for (const ValueRow& row : table.rows) values.push_back({row.key, row.area.index, row.value});
+  for (const ValueRow& row : table.rows) {
+    if (!municipal) {
+      values.push_back({row.key, row.area.index, row.value});
+    } else if (row.area.city) {
+      const DesignatedCity& c = names->cities[row.area.index];
+      values.push_back({row.key, c.prefecture, row.value, c.code});
+    } else {
+      const MunicipalEntry& e = names->entries[row.area.index];
+      values.push_back({row.key, e.prefecture, row.value, EntryCode(e)});
+    }
+  }
+  map.municipal = municipal;
   map.values = std::move(values);
   map.source = source;
   map.key_column = table.key_header;

@@ -75,6 +75,24 @@ void DrawMunicipalHighlights(MapPainter& painter, const MunicipalMap& map, const
   }
 }
 
+void DrawMunicipalFills(MapPainter& painter, const MunicipalMap& map, std::span<const AreaFill> fills, Colour border) {
+  MapCanvas& canvas = painter.Canvas();
+  canvas.Layer("municipal-classes");
+  canvas.SetPenColour(border);
+  for (std::size_t e = 0; e < fills.size() && e < map.names.entries.size(); ++e) {
+    if (fills[e].colour == kNoColour) continue;
+    const MunicipalEntry& entry = map.names.entries[e];
+    char id[16];
+    std::snprintf(id, sizeof id, "M-%05d", EntryCode(entry));
+    canvas.Area(id);
+    canvas.SetBrushColour(fills[e].colour);
+    canvas.SetBrushStyle(fills[e].hatched ? BrushStyle::kHatched : BrushStyle::kSolid);
+    painter.Rings(map.rings, entry.first, entry.count);
+  }
+  canvas.Area("");
+  canvas.SetBrushStyle(BrushStyle::kSolid);
+}
+
 std::string ChosenMunicipalName(const MunicipalMap& map, const MunicipalOverlay& overlay) {
   if (overlay.selection.empty()) return {};
   const auto first = map.entry_of_code.find(overlay.selection.front());

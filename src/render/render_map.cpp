@@ -65,7 +65,14 @@ class Redraw {
     // A data map colours every prefecture, on every redraw; the chosen
     // prefectures' highlights go over it.
     const bool data_map = DataMapStyled();
-    if (data_map) DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
+    if (data_map && in_.overlays.data_map.municipal) {
+      // The municipalities in their classes, their lines in the municipal
+      // colour, the prefecture lines over them.
+      DrawMunicipalFills(painter_, *municipal_map_, data_map_style_.municipal_fills, municipal.border);
+      DrawBorders(painter_, in_.store, options_);
+    } else if (data_map) {
+      DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
+    }
     if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
     if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     const bool municipal_chosen = !in_.first_redraw && municipal_map_ && !municipal.selection.empty();
@@ -141,7 +148,7 @@ class Redraw {
   bool DataMapStyled() {
     const DataMapOverlay& map = in_.overlays.data_map;
     if (!map.shown || map.values.empty()) return false;
-    result_.data_map_fault = StyleDataMap(map, data_map_style_);
+    result_.data_map_fault = StyleDataMap(map, data_map_style_, municipal_map_);
     return result_.data_map_fault.empty();
   }
 

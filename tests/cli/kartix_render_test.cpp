@@ -388,6 +388,31 @@ TEST_F(KartixRenderTest, MunicipalitiesByNameKeptInTheDocument) {
   EXPECT_FALSE(fs::exists(dir_ / "y.png"));
 }
 
+TEST_F(KartixRenderTest, DataMapsOfMunicipalities) {
+  // A name two prefectures have is told with its line and candidates.
+  Write("bad.csv", "市区町村,人口\n府中市,260000\n東京都調布市,240000\n");
+  RunResult r = Render("--choropleth " + (dir_ / "bad.csv").string() + " -o " + (dir_ / "bad.png").string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("2 行目: '府中市' は 東京都府中市・広島県府中市 のどれか決まりません"), std::string::npos)
+      << r.out;
+  EXPECT_FALSE(fs::exists(dir_ / "bad.png"));
+  // Codes, names with their prefecture, a city whole where wards are merged.
+  Write("good.csv", "地域,値\n13206,1\n東京都調布市,2\n横浜市,3\n131016,4\n");
+  r = Render("--choropleth " + (dir_ / "good.csv").string() +
+             " --merge-wards --range 3850000,5250000,250000 --save-map " + (dir_ / "m.kartix").string() + " -o " +
+             (dir_ / "good.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string document = Bytes(dir_ / "m.kartix");
+  EXPECT_NE(document.find("\"level\": \"municipality\""), std::string::npos);
+  EXPECT_NE(document.find("\"municipality\": \"14100\""), std::string::npos);
+  fs::remove(dir_ / "good.csv");
+  r = Render("--map " + (dir_ / "m.kartix").string() + " -o " + (dir_ / "again.png").string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  int w = 0, h = 0;
+  const auto first = DecodePngRgb(dir_ / "good.png", w, h);
+  EXPECT_TRUE(first == DecodePngRgb(dir_ / "again.png", w, h));
+}
+
 TEST_F(KartixRenderTest, RunningOutOfMemoryIsReportedAndWritesNothing) {
 #ifdef KARTIX_SANITIZED
   GTEST_SKIP() << "under the sanitizers the address space cannot be limited";

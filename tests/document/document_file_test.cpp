@@ -101,6 +101,15 @@ std::vector<DocumentCase> Cases() {
     m.area_only = true;
     cases.push_back({"municipal", r, {}});
   }
+  {
+    PictureRequest r;
+    r.range = {3880000, 5300000, 120000};
+    DataMapOverlay& m = r.overlays.data_map;
+    m.shown = m.municipal = true;
+    m.values = {{"府中", 12, 25.5, 13206}, {"横浜市", 13, 3.0, 14100}, {"千代田区", 12, std::nullopt, 13101}};
+    r.overlays.municipal.merge_wards = true;
+    cases.push_back({"municipal_data_map", r, {}});
+  }
   return cases;
 }
 
@@ -208,7 +217,8 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0 より大きい数"},
       {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は\"#RRGGBB\""},
       {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
-      {document("  \"municipal\": {\"municipalities\": [\"13206\", 14101]}"), "\"municipal.municipalities[1]\" は\" \" で囲んだ文字列"},
+      {document("  \"municipal\": {\"municipalities\": [\"13206\", 14101]}"),
+       "\"municipal.municipalities[1]\" は\" \" で囲んだ文字列"},
       {document("  \"municipal\": {\"municipalities\": [\"1320\"]}"), "5 桁の市区町村コード"},
       {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は\"shown\"，\"faint\" か \"hidden\""},
       {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は\"solid\" か \"dotted\""},

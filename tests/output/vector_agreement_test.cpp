@@ -174,9 +174,8 @@ TEST_F(VectorAgreement, TheFilesHoldGroupsTextsAndTheirFont) {
   std::ofstream(dir_ / "map.svg") << svg;
   ASSERT_TRUE(Succeeds("python3 -c 'import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])' " +
                        (dir_ / "map.svg").string()));
-  for (const char* group :
-       {"sea", "land", "lakes", "municipalities", "borders", "highlights", "JP-13", "municipal-highlights", "M-27127",
-        "graticule", "scale-bar", "credit", "labels"})
+  for (const char* group : {"sea", "land", "lakes", "municipalities", "borders", "highlights", "JP-13",
+                            "municipal-highlights", "M-27127", "graticule", "scale-bar", "credit", "labels"})
     EXPECT_NE(svg.find("<g id=\"" + std::string(group) + "\">"), std::string::npos) << group;
   EXPECT_NE(svg.find(">東京&lt;&amp;&gt;</text>"), std::string::npos);
 

@@ -171,6 +171,22 @@ const PictureCase kCases[] = {
        v.municipal.selection = {13206};
        v.municipal.area_only = true;
      }},
+    // A data map of municipalities: 東京都's in their classes, the one
+    // without a value hatched, the rest of Japan as it is.
+    {"data_map_municipal",
+     4,
+     600,
+     {3880000, 5300000, 120000},
+     2,
+     [](DisplayOptions& o) { o.borders = true; },
+     [](Overlays& v) {
+       DataMapOverlay& m = v.data_map;
+       m.shown = m.municipal = m.counts = m.hatch_no_data = true;
+       m.palette = "YlGn";
+       for (int code = 13101; code <= 13123; ++code) m.values.push_back({"", 12, code * 7 % 100 * 1.0, code});
+       for (int code = 13201; code <= 13229; ++code) m.values.push_back({"", 12, code * 11 % 100 * 1.0, code});
+       m.values.push_back({"", 12, std::nullopt, 13303});
+     }},
     {"data_map_legend", 4, 1200, kStandardRange, 2, [](DisplayOptions& o) { o.borders = true; },
      [](Overlays& v) {
        DataMapOverlay& m = v.data_map;
