@@ -10,6 +10,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/municipal_window.h"
+#include "app/page_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/program_identity.h"
@@ -49,6 +50,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
   windows.circles = new CircleWindow(session, *ports_);
   windows.dataMap = new DataMapWindow(session, *ports_);
   windows.municipal = new MunicipalWindow(session, *ports_);
+  windows.page = new PageWindow(session, *ports_);
   windows.about = new AboutBox(mainWindow);
   windows.constants = new MapConstantsWindow;
   mainWindow->connectTo(*ports_, windows);
@@ -84,6 +86,7 @@ KartixApplication::KartixApplication(int& argc, char** argv) : QApplication(argc
 KartixApplication::~KartixApplication() {
   delete windows.constants;
   delete windows.progress;
+  delete windows.page;
   delete windows.municipal;
   delete windows.dataMap;
   delete windows.circles;

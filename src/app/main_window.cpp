@@ -17,6 +17,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/municipal_window.h"
+#include "app/page_window.h"
 #include "app/paint_window.h"
 #include "app/prefecture_window.h"
 #include "app/program_identity.h"
@@ -167,9 +168,9 @@ void MainWindow::onConstantsBoxClicked(bool checked) {
   }
 }
 
-std::array<ToolWindow*, 6> MainWindow::toolWindows() const {
-  return {windows_.prefectures, windows_.paint,   windows_.labels,
-          windows_.circles,     windows_.dataMap, windows_.municipal};
+std::array<ToolWindow*, 7> MainWindow::toolWindows() const {
+  return {windows_.prefectures, windows_.paint,     windows_.labels, windows_.circles,
+          windows_.dataMap,     windows_.municipal, windows_.page};
 }
 
 // Beside the map window where the screen has room, else where it hides the
@@ -199,6 +200,7 @@ void MainWindow::onCirclesClicked() {
 
 void MainWindow::onDataMapClicked() { windows_.dataMap->showOrRaise(); }
 void MainWindow::onMunicipalClicked() { windows_.municipal->showOrRaise(); }
+void MainWindow::onPageClicked() { windows_.page->showOrRaise(); }
 
 void MainWindow::onPaintClicked() {
   kartix::OpenPainting(session_, *ports_);
@@ -294,6 +296,7 @@ void MainWindow::refresh() {
   windows_.circles->refresh();
   windows_.dataMap->refresh();
   windows_.municipal->refresh();
+  windows_.page->refresh();
   if (session_.label_fault && !fault_told_later_) {
     fault_told_later_ = true;
     QTimer::singleShot(0, this, &MainWindow::tellLabelFault);

@@ -34,6 +34,7 @@ class LabelWindow;
 class CircleWindow;
 class DataMapWindow;
 class MunicipalWindow;
+class PageWindow;
 class ToolWindow;
 
 // The windows the main window shows, created after it.
@@ -50,6 +51,7 @@ struct Windows {
   CircleWindow* circles = nullptr;
   DataMapWindow* dataMap = nullptr;
   MunicipalWindow* municipal = nullptr;
+  PageWindow* page = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -92,6 +94,7 @@ class MainWindow : public QMainWindow {
   void onCirclesClicked();      // 距離円, 表示 → 距離円（同心円）を描く
   void onDataMapClicked();      // 表示 → 統計地図…
   void onMunicipalClicked();    // 表示 → 市区町村…
+  void onPageClicked();         // ファイル → 印刷レイアウト…
   // Range selection.
   void onRangeClicked();
   void onCancelRangeClicked();
@@ -158,7 +161,7 @@ class MainWindow : public QMainWindow {
   QAction *newItem, *openItem, *saveDocumentItem, *saveDocumentAsItem;
   std::array<QAction*, 5> recentItems{};  // the latest documents
   QAction *exitItem, *copyItem, *clearClipboardItem, *paintItem, *labelsItem, *prefecturesItem, *standardRangeItem,
-      *wholeAreaItem, *circlesItem, *dataMapItem, *municipalItem, *dataCreditItem;
+      *wholeAreaItem, *circlesItem, *dataMapItem, *municipalItem, *pageItem, *dataCreditItem;
   QAction *usageItem, *readmeItem, *homePageItem, *aboutItem;
   std::array<QAction*, 5> formatItems{};     // by kartix::ImageFormat
   std::array<QAction*, 3> zoomStepItems{};   // by kartix::kZoomSteps
@@ -186,7 +189,7 @@ class MainWindow : public QMainWindow {
   // The picture is hidden while copying and saving, and shown again on
   // every path out.
   void withPictureHidden(const std::function<void()>& work);
-  std::array<ToolWindow*, 6> toolWindows() const;
+  std::array<ToolWindow*, 7> toolWindows() const;
   QPoint placeToolWindow(const QWidget* window) const;
   // A label the last redraw could not draw, told once the action is over.
   void tellLabelFault();

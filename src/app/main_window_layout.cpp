@@ -234,6 +234,7 @@ void MainWindow::buildMenus() {
   }
   file->addSeparator();
   const char* const formats[5] = {"PNGファイル", "JPEGファイル", "BMPファイル", "SVGファイル", "PDFファイル"};
+  pageItem = file->addAction("印刷レイアウト…", this, &MainWindow::onPageClicked);
   radio_menu(file->addMenu("地図画像保存形式"), formats, formatItems,
              [this](int i) { onFormatChosen(static_cast<kartix::ImageFormat>(i)); });
   exitItem = file->addAction("終了", this, &MainWindow::onExitClicked);

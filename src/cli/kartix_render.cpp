@@ -16,6 +16,7 @@
 #include "navigation/range_selection.h"
 #include "output/image_writers.h"
 #include "output/map_output.h"
+#include "output/page_output.h"
 #include "overlays/label_files.h"
 #include "painting/paint_files.h"
 #include "session/map_size.h"
@@ -191,8 +192,11 @@ int Render(const RenderOptions& o) {
     if (error = WriteDocumentFile(*o.save_map, state.doc, state.redraws.drawn_from_factor); !error.empty())
       return Fail(error);
   if (o.output) {
-    // As the program's 保存 does: no centre mark, the picture tile by tile.
-    if (error = WriteMapImage(state, *o.output, o.format, progress); !error.empty()) return Fail(error);
+    // As the program's 保存 does: no centre mark, the picture tile by tile;
+    // or the print page.
+    error = o.page ? WritePage(state.doc, state.face.get(), *o.output, o.format, progress)
+                   : WriteMapImage(state, *o.output, o.format, progress);
+    if (!error.empty()) return Fail(error);
   }
   return 0;
 }

@@ -52,6 +52,11 @@ const char* const kRenderUsage =
     "  --circle-interval KM      the rings' radius and spacing, default 100\n"
     "  --circle-width N          1..5, default 1   --circle-colour C   default 0x0000FF (red)\n"
     "  --concentric --no-circle-centre --no-circle-distance\n"
+    "  --page A4|A3|B4|B5        -o writes a print page: the map framed, --title above it, below it a\n"
+    "                            scale bar with the scale on paper (1:2,500,000) and the full credit;\n"
+    "                            .pdf in vectors, .png/.jpg/.bmp at --dpi\n"
+    "  --landscape --margin MM --title TEXT --dpi N   the page: across, margins 5..50 mm (default\n"
+    "                            15), a title, 72..600 dots per inch for a picture (default 300)\n"
     "  --readouts                print the map-constants rows, one \"caption<TAB>value\" line each\n"
     "  --map FILE                draw a map document (.kartix); the other options change it, and\n"
     "                            --redraws defaults to 1, as the program shows a document it opens\n"
@@ -154,7 +159,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
                                               {"--hatch-no-data", &data_map.hatch_no_data},
                                               {"--legend-counts", &data_map.counts},
                                               {"--municipal-borders", &municipal.borders},
-                                              {"--merge-wards", &municipal.merge_wards}};
+                                              {"--merge-wards", &municipal.merge_wards},
+                                              {"--landscape", &o.document.page.landscape}};
   const std::map<std::string, bool*> off_flags = {{"--no-lakes", &d.lakes},
                                                   {"--no-small-islands", &d.small_islands},
                                                   {"--no-notice", &d.data_credit},
@@ -288,6 +294,19 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         prefecture_border = c, no_prefecture_border = false;
       else
         return bad("a colour as 0xBBGGRR in hex, or none");
+    } else if (a == "--page") {
+      const auto paper = PaperNamed(v);
+      if (!paper) return bad("A4, A3, B4 or B5");
+      o.document.page.paper = *paper;
+      o.page = true;
+    } else if (a == "--margin") {
+      if (!ParseInt(v, value) || value < kLeastMargin || value > kMostMargin) return bad("5 to 50 millimetres");
+      o.document.page.margin_mm = static_cast<int>(value);
+    } else if (a == "--title") {
+      o.document.page.title = v;
+    } else if (a == "--dpi") {
+      if (!ParseInt(v, value) || value < kLeastDpi || value > kMostDpi) return bad("72 to 600 dots per inch");
+      o.document.page.dpi = static_cast<int>(value);
     } else if (a == "--municipalities") {
       o.municipalities = v;
     } else if (a == "--municipal-border-style") {
@@ -351,6 +370,10 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
            static_cast<int>(bar.y * static_cast<long double>(ratio))};
   }
   if (o.map_file && !given.count("--redraws")) o.redraws = 1;
+  if (o.page && o.output && o.format == ImageFormat::kSvg) {
+    error = "bad value for -o: a page is written as .pdf, .png, .jpg or .bmp, not .svg";
+    return std::nullopt;
+  }
   if (!o.output && !o.readouts && !o.help && !o.save_map && !o.list_municipalities) {
     error = "nothing to do: give -o FILE to write the map, --readouts to print its constants, or --save-map FILE";
     return std::nullopt;

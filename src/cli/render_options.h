@@ -37,6 +37,7 @@ struct RenderOptions {
   DataMapOptions data_map;                          // --choropleth: its table replaces the document's values
   std::optional<std::string> municipalities;        // chosen by name or code, once the map is read
   std::optional<std::string> list_municipalities;   // "" for all, else a prefecture
+  bool page = false;                                // --page: -o writes the print page of document.page
   bool readouts = false;
   bool help = false;
 };

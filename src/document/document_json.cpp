@@ -81,6 +81,40 @@ Json OverlaysJson(const Overlays& v) {
           {"municipal", MunicipalJson(v.municipal)}};
 }
 
+Json PageJson(const PageSettings& page) {
+  return {{"paper", std::string(PaperName(page.paper))},
+          {"landscape", page.landscape},
+          {"margin_mm", page.margin_mm},
+          {"title", page.title},
+          {"dpi", page.dpi}};
+}
+
+void ReadPage(Reader& r, const Json& j, const JsonPath& path, PageSettings& page) {
+  r.Object(j, path,
+           std::vector<Field>{{"paper",
+                               [&](const Json& v, const JsonPath& p) {
+                                 std::string name;
+                                 r.Text(v, p, name);
+                                 if (r.Failed()) return;
+                                 const auto paper = PaperNamed(name);
+                                 if (!paper) return r.Fail(p, "\"A4\"，\"A3\"，\"B4\" か \"B5\"");
+                                 page.paper = *paper;
+                               }},
+                              {"landscape", [&](const Json& v, const JsonPath& p) { r.Bool(v, p, page.landscape); }},
+                              {"margin_mm",
+                               [&](const Json& v, const JsonPath& p) {
+                                 std::int64_t mm = page.margin_mm;
+                                 r.Integer(v, p, kLeastMargin, kMostMargin, mm);
+                                 page.margin_mm = static_cast<int>(mm);
+                               }},
+                              {"title", [&](const Json& v, const JsonPath& p) { r.Text(v, p, page.title); }},
+                              {"dpi", [&](const Json& v, const JsonPath& p) {
+                                 std::int64_t dpi = page.dpi;
+                                 r.Integer(v, p, kLeastDpi, kMostDpi, dpi);
+                                 page.dpi = static_cast<int>(dpi);
+                               }}});
+}
+
 void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view) {
   std::int32_t west = view.west, south = view.south, width = view.width;
   bool factor_given = false;
@@ -286,6 +320,7 @@ std::string DocumentJson(const MapDocument& d, float drawn_from_factor) {
               {"border", Hex(d.options.border)}}},
             {"scale_bar", {{"x", d.scale_bar.x}, {"y", d.scale_bar.y}}}};
   j.update(OverlaysJson(d.overlays));
+  j["page"] = PageJson(d.page);
   return j.dump(2) + "\n";
 }
 
@@ -348,6 +383,7 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
           {"labels", [&](const Json& v, const JsonPath& p) { ReadLabels(r, v, p, c.overlays.labels); }},
           {"circles", [&](const Json& v, const JsonPath& p) { ReadCircles(r, v, p, c.overlays.circles); }},
           {"data_map", [&](const Json& v, const JsonPath& p) { ReadDataMap(r, v, p, c.overlays.data_map); }},
+          {"page", [&](const Json& v, const JsonPath& p) { ReadPage(r, v, p, c.page); }},
           {"municipal", [&](const Json& v, const JsonPath& p) { ReadMunicipal(r, v, p, c.overlays.municipal); }}});
   if (r.Failed()) {
     result.error = r.Error();
@@ -378,6 +414,7 @@ Applied ApplyContents(MapDocument& d, const DocumentContents& c) {
   std::shared_ptr<const MunicipalMap> municipal_map = std::move(d.overlays.municipal.map);
   d.overlays = c.overlays;
   d.overlays.municipal.map = std::move(municipal_map);  // the same map data
+  d.page = c.page;
   // The bar where the file puts it, moved in proportion when the picture
   // could not keep its size.
   const long double ratio = static_cast<long double>(d.size.scale) / file_scale;
@@ -393,7 +430,7 @@ DocumentContents NewDocumentContents() {
 }
 
 DocumentContents ContentsOf(const MapDocument& d) {
-  return {d.view, d.size.size_factor, d.size.reduction, d.options, d.scale_bar, d.overlays};
+  return {d.view, d.size.size_factor, d.size.reduction, d.options, d.scale_bar, d.overlays, d.page};
 }
 
 }  // namespace kartix

@@ -21,6 +21,7 @@ struct DocumentContents {
   DisplayOptions options;
   ScaleBarPlace scale_bar;
   Overlays overlays;
+  PageSettings page;
 };
 
 // The document's text. `drawn_from_factor` is the latitude factor its last

@@ -24,6 +24,7 @@ void ClearDocument(MapDocument& d) {
   d.size.max_magnification = m;
   d.options = DisplayOptions{};
   d.scale_bar = ScaleBarPlace{};
+  d.page = PageSettings{};
   // The municipal map stays read: it is the same map data.
   std::shared_ptr<const MunicipalMap> municipal_map = std::move(d.overlays.municipal.map);
   d.overlays = Overlays{};

@@ -4,6 +4,7 @@
 // (but the data), kartix-render draws it, and the program's window shows one.
 #pragma once
 
+#include "document/page_settings.h"
 #include "engine/map_store.h"
 #include "engine/pixel_point.h"
 #include "engine/view_window.h"
@@ -27,6 +28,7 @@ struct MapDocument {
   DisplayOptions options;
   ScaleBarPlace scale_bar;
   Overlays overlays;
+  PageSettings page;  // 印刷レイアウト
 };
 
 // The picture's size for size factor n and reduction d: its scale, its

@@ -209,4 +209,14 @@ std::string AtomicFile::Check(const std::filesystem::path& target) {
   return error;
 }
 
+std::string AtomicFile::WriteWhole(const std::filesystem::path& target, std::string_view bytes) {
+  AtomicFile file(target);
+  std::string error;
+  if (!file.Open(error)) return error;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || std::ferror(file.Stream()))
+    return FailureCause(errno);
+  if (!file.Commit(error)) return error;
+  return {};
+}
+
 }  // namespace kartix

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace kartix {
 
@@ -31,6 +32,9 @@ class AtomicFile {
   // Whether a file could be written there now, before the work of making
   // its bytes: "" or the cause Open would give. Nothing is left behind.
   static std::string Check(const std::filesystem::path& target);
+
+  // The bytes written whole as the target: "" or the cause.
+  static std::string WriteWhole(const std::filesystem::path& target, std::string_view bytes);
 
  private:
   std::filesystem::path target_, temp_;

@@ -47,15 +47,8 @@ std::string WriteMapVector(Session& s, const std::filesystem::path& path, ImageF
   progress.Show("ファイルに保存しています");
   std::string error;
   const std::string bytes = svg ? svg->Document() : pdf->Document(error);
-  AtomicFile file(path);
-  if (!error.empty())
-    error = WriteFailure(path, error);
-  else if (!file.Open(error))
-    error = WriteFailure(path, error);
-  else if (std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || std::ferror(file.Stream()))
-    error = WriteFailure(path, FailureCause(errno));
-  else if (!file.Commit(error))
-    error = WriteFailure(path, error);
+  if (error.empty()) error = AtomicFile::WriteWhole(path, bytes);
+  if (!error.empty()) error = WriteFailure(path, error);
   progress.Hide();
   return error;
 }

@@ -13,9 +13,6 @@ namespace kartix {
 
 namespace {
 
-// The page is the picture at 96 dots per inch: one pixel, 3/4 of a point.
-constexpr double kPointsPerPixel = 72.0 / 96.0;
-
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -47,10 +44,13 @@ double Held(double v) {
 
 }  // namespace
 
-PdfPicture::PdfPicture(int width, int height, const std::string& font_file) : width_(width), height_(height) {
-  surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, width * kPointsPerPixel, height * kPointsPerPixel);
+PdfPicture::PdfPicture(int width, int height, const std::string& font_file, int dpi)
+    : width_(width), height_(height), page_width_(width), page_height_(height) {
+  const double points_per_pixel = 72.0 / dpi;
+  surface_ = cairo_pdf_surface_create_for_stream(Append, &bytes_, width * points_per_pixel, height * points_per_pixel);
   cr_ = cairo_create(surface_);
-  cairo_scale(cr_, kPointsPerPixel, kPointsPerPixel);
+  cairo_scale(cr_, points_per_pixel, points_per_pixel);
+  cairo_save(cr_);
   cairo_rectangle(cr_, 0, 0, width, height);
   cairo_clip(cr_);
   FT_Face face = nullptr;
@@ -66,6 +66,19 @@ PdfPicture::PdfPicture(int width, int height, const std::string& font_file) : wi
     }
   }
 }
+
+void PdfPicture::Place(Rect r) {
+  FlushLine();
+  cairo_restore(cr_);
+  cairo_save(cr_);
+  cairo_translate(cr_, r.left, r.top);
+  width_ = r.right - r.left;
+  height_ = r.bottom - r.top;
+  cairo_rectangle(cr_, 0, 0, width_, height_);
+  cairo_clip(cr_);
+}
+
+void PdfPicture::Unplace() { Place({0, 0, page_width_, page_height_}); }
 
 PdfPicture::~PdfPicture() {
   if (cr_) cairo_destroy(cr_);

@@ -2,7 +2,7 @@
 // calls during one redraw: vector paths in the raster's geometry, texts in
 // the map's font (its subset embedded, the text selectable) at the
 // raster's glyph places, painted regions as their pixels. The page is the
-// picture at 96 dots per inch.
+// picture at 96 dots per inch, or a print page at its resolution.
 #pragma once
 
 #include <string>
@@ -21,9 +21,10 @@ namespace kartix {
 
 class PdfPicture : public DrawRecorder {
  public:
-  // The picture: [0, width) x [0, height) of the raster; the font file of
+  // The picture: [0, width) x [0, height) of the raster at `dpi` pixels to
+  // the inch (the screen's 96: a pixel is 3/4 of a point); the font file of
   // the map's face.
-  PdfPicture(int width, int height, const std::string& font_file);
+  PdfPicture(int width, int height, const std::string& font_file, int dpi = 96);
   ~PdfPicture() override;
   PdfPicture(const PdfPicture&) = delete;
   PdfPicture& operator=(const PdfPicture&) = delete;
@@ -40,6 +41,12 @@ class PdfPicture : public DrawRecorder {
             Colour colour) override;
   void Region(std::span<const PixelRun> runs, Colour colour) override;
 
+  // The calls that follow draw a picture of their own placed at r on the
+  // page (a map on a print page), clipped to it; Unplace goes back to the
+  // page's own coordinates.
+  void Place(Rect r);
+  void Unplace();
+
   // The finished document; "" with `error` set when cairo could not make it.
   std::string Document(std::string& error);
 
@@ -48,7 +55,8 @@ class PdfPicture : public DrawRecorder {
   void SetColour(Colour c);
   void Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen);
 
-  int width_, height_;
+  int width_, height_;  // of the picture the calls draw
+  int page_width_, page_height_;
   std::string bytes_;
   _cairo_surface* surface_ = nullptr;
   _cairo* cr_ = nullptr;

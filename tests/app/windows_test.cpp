@@ -22,6 +22,7 @@
 #include "app/map_constants_window.h"
 #include "app/message_window.h"
 #include "app/municipal_window.h"
+#include "app/page_window.h"
 #include "app/paint_window.h"
 #include "app/picture_button.h"
 #include "app/prefecture_window.h"
@@ -44,8 +45,8 @@ namespace {
 struct Program : ScriptedPorts {
   explicit Program(int magnification_item, const char* data_folder = KARTIX_DATA) {
     mainWindow = std::make_unique<MainWindow>(state);
-    windows = {&start,       &usage, &message, &about,   &progress_window, &constants,
-               &prefectures, &paint, &labels,  &circles, &dataMap,         &municipal};
+    windows = {&start, &usage,  &message, &about,   &progress_window, &constants, &prefectures,
+               &paint, &labels, &circles, &dataMap, &municipal,       &page};
     mainWindow->connectTo(ports, windows);
     started = mainWindow->start(magnification_item, data_folder) == MainWindow::Start::kShown;
   }
@@ -62,6 +63,7 @@ struct Program : ScriptedPorts {
   CircleWindow circles{state, ports};
   DataMapWindow dataMap{state, ports};
   MunicipalWindow municipal{state, ports};
+  PageWindow page{state, ports};
   Windows windows;
   std::unique_ptr<MainWindow> mainWindow;
   bool started = false;
@@ -623,6 +625,42 @@ class WindowsTest : public QObject {
     QCOMPARE(p.state.doc.overlays.municipal.selection.size(), 19u);
     mw.clearButton->click();
     QVERIFY(p.state.doc.overlays.municipal.selection.empty());
+  }
+
+  void pageWindowPreviewsAndSavesThePage() {
+    Program p(2);
+    p.mainWindow->show();
+    MainWindow& w = *p.mainWindow;
+    PageWindow& pw = p.page;
+    w.pageItem->trigger();
+    QVERIFY(pw.isVisible());
+    QCOMPARE(pw.windowTitle(), QString(" 印刷レイアウト"));
+    QCOMPARE(pw.paperCombo->currentText(), QString("A4"));
+    QVERIFY(pw.portraitButton->isChecked());
+    QCOMPARE(pw.dpiCombo->currentText(), QString("300 dpi"));
+    const QSize portrait = pw.preview->pixmap().size();
+    QVERIFY(portrait.height() > portrait.width());
+    pw.landscapeButton->click();
+    QVERIFY(p.state.doc.page.landscape);
+    QVERIFY(pw.preview->pixmap().width() > pw.preview->pixmap().height());
+    emit pw.paperCombo->activated(2);  // B4
+    QCOMPARE(p.state.doc.page.paper, PaperSize::kB4);
+    pw.titleEdit->setText("関東");
+    emit pw.titleEdit->textEdited("関東");
+    QCOMPARE(p.state.doc.page.title, std::string("関東"));
+    QVERIFY(w.windowTitle().endsWith(" *"));  // the document keeps the page
+    emit pw.dpiCombo->activated(0);           // 150 dpi
+    QTemporaryDir folder;
+    p.dialogs.files = {folder.filePath("page").toStdString(), folder.filePath("page.png").toStdString()};
+    pw.saveButton->click();  // no extension: a PDF
+    QFile pdf(folder.filePath("page.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    pw.saveButton->click();
+    QImage png(folder.filePath("page.png"));
+    QCOMPARE(png.size(), QSize(2150, 1518));  // B4 across at 150 dpi
+    QCOMPARE(png.dotsPerMeterX(), 5906);
+    QVERIFY(pw.statusLabel->text().startsWith("page.png"));
   }
 
   void uncheckingDottedBordersLetsPaintingStartAgain() {

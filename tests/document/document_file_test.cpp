@@ -164,11 +164,23 @@ TEST(DocumentFiles, TheFileIsReadableJsonWithEveryField) {
   ClearDocument(d);
   d.overlays.paint = {{1, 2, 0x00C0E474}};
   const std::string text = DocumentJson(d, d.view.latitude_factor);
-  for (const char* field :
-       {"\"format\": \"kartix-map\"", "\"version\": 1", "\"west\": 2800000", "\"side\": 600", "\"reduction\": 1",
-        "\"lakes\": true", "\"water\": \"#00FFFF\"", "\"border\": \"#808080\"", "\"x\": 240", "\"prefectures\": []",
-        "\"colour\": \"#74E4C0\"", "\"factor\": 1.0", "\"rows\": []", "\"sets\": []", "\"shown\": true"})
+  for (const char* field : {"\"format\": \"kartix-map\"", "\"version\": 1", "\"west\": 2800000", "\"side\": 600",
+                            "\"reduction\": 1", "\"lakes\": true", "\"water\": \"#00FFFF\"", "\"border\": \"#808080\"",
+                            "\"x\": 240", "\"prefectures\": []", "\"colour\": \"#74E4C0\"", "\"factor\": 1.0",
+                            "\"rows\": []", "\"sets\": []", "\"shown\": true", "\"paper\": \"A4\"", "\"dpi\": 300"})
     EXPECT_NE(text.find(field), std::string::npos) << field;
+}
+
+TEST(DocumentFiles, ThePrintPageReadsBack) {
+  MapDocument d;
+  ClearDocument(d);
+  d.page = {.paper = PaperSize::kB4, .landscape = true, .margin_mm = 22, .title = "関東の市区町村", .dpi = 150};
+  DocumentContents contents;
+  ASSERT_EQ(ParseDocumentJson(DocumentJson(d, d.view.latitude_factor), contents).error, "");
+  MapDocument again;
+  ClearDocument(again);
+  ApplyContents(again, contents);
+  EXPECT_EQ(again.page, d.page);
 }
 
 // A range far to the north (kartix-render takes any), whose latitude
@@ -220,6 +232,8 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"municipal\": {\"municipalities\": [\"13206\", 14101]}"),
        "\"municipal.municipalities[1]\" は\" \" で囲んだ文字列"},
       {document("  \"municipal\": {\"municipalities\": [\"1320\"]}"), "5 桁の市区町村コード"},
+      {document("  \"page\": {\"paper\": \"A5\"}"), "\"page.paper\" は\"A4\"，\"A3\"，\"B4\" か \"B5\""},
+      {document("  \"page\": {\"dpi\": 20}"), "\"page.dpi\" は72 から 600 までの整数"},
       {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は\"shown\"，\"faint\" か \"hidden\""},
       {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は\"solid\" か \"dotted\""},
       {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
