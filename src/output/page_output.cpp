@@ -114,8 +114,18 @@ PageScale DrawPage(const MapDocument& document, TextFace* face, int dpi, MapCanv
   page.SetFontColour(kBlack);
   page.SetBrushColour(kWhite);
   if (!document.page.title.empty()) {
-    page.SetFontSize(g.title_points);
-    page.TextOut((g.width - page.TextWidth(document.page.title)) / 2, g.title_top, document.page.title);
+    // A title wider than the map is made smaller, down to the size of the
+    // footer's texts, and cut at the map's edges below that.
+    int points = g.title_points;
+    page.SetFontSize(points);
+    while (page.TextWidth(document.page.title) > side && points > g.text_points) {
+      points = std::max(g.text_points, points * 9 / 10);
+      page.SetFontSize(points);
+    }
+    const int x = std::max(g.map.left, (g.width - page.TextWidth(document.page.title)) / 2);
+    page.SetTextClip({g.map.left, 0, g.map.right, g.map.top});
+    page.TextOut(x, g.title_top, document.page.title);
+    page.SetTextClip({0, 0, g.width, g.height});
   }
 
   // The scale: a bar of a round length in black and white halves, its

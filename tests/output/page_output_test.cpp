@@ -70,5 +70,20 @@ TEST(PageOutput, ThePrintedBarMeasuresWhatItSays) {
   }
 }
 
+// A title longer than the map is set smaller and never runs off the page.
+TEST(PageOutput, ALongTitleStaysOverTheMap) {
+  PictureSession picture({});
+  ASSERT_TRUE(picture.Ok());
+  MapDocument document = picture.Document();
+  for (int i = 0; i < 60; ++i) document.page.title += "長い題";
+  MapCanvas page;
+  DrawPage(document, TestFace(), 100, page);
+  const PageGeometry g = LayOutPage(document.page, 100);
+  for (int y = g.title_top; y < g.map.top - 2; ++y) {
+    for (int x = 0; x < g.map.left - 1; ++x) ASSERT_EQ(page.GetPixel(x, y), kWhite) << x << "," << y;
+    for (int x = g.map.right + 1; x < g.width; ++x) ASSERT_EQ(page.GetPixel(x, y), kWhite) << x << "," << y;
+  }
+}
+
 }  // namespace
 }  // namespace kartix
