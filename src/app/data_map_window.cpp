@@ -107,17 +107,14 @@ void DataMapWindow::build() {
 }
 
 void DataMapWindow::connectControls() {
-  const auto on_click = [this](QAbstractButton* b, auto action) {
-    connect(b, &QAbstractButton::clicked, this, [this, action](bool on) { act([this, action, on] { action(on); }); });
-  };
-  on_click(openButton, [this](bool) { kartix::OpenDataMapTable(session_, ports_); });
-  on_click(pasteButton, [this](bool) { kartix::PasteDataMapTable(session_, ports_.clipboard); });
-  on_click(noDataButton, [this](bool) { kartix::ChooseDataMapNoDataColour(session_, ports_.dialogs); });
-  on_click(clearButton, [this](bool) { kartix::ClearDataMap(session_, ports_.dialogs); });
-  on_click(reversedBox, [this](bool on) { kartix::SetDataMapReversed(session_, on); });
-  on_click(hatchBox, [this](bool on) { kartix::SetDataMapHatch(session_, on); });
-  on_click(countsBox, [this](bool on) { kartix::SetDataMapCounts(session_, on); });
-  on_click(shownBox, [this](bool on) { kartix::SetDataMapShown(session_, on); });
+  onClick(openButton, [this](bool) { kartix::OpenDataMapTable(session_, ports_); });
+  onClick(pasteButton, [this](bool) { kartix::PasteDataMapTable(session_, ports_.clipboard); });
+  onClick(noDataButton, [this](bool) { kartix::ChooseDataMapNoDataColour(session_, ports_.dialogs); });
+  onClick(clearButton, [this](bool) { kartix::ClearDataMap(session_, ports_.dialogs); });
+  onClick(reversedBox, [this](bool on) { kartix::SetDataMapReversed(session_, on); });
+  onClick(hatchBox, [this](bool on) { kartix::SetDataMapHatch(session_, on); });
+  onClick(countsBox, [this](bool on) { kartix::SetDataMapCounts(session_, on); });
+  onClick(shownBox, [this](bool on) { kartix::SetDataMapShown(session_, on); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
 
   connect(keyCombo, &QComboBox::activated, this, [this](int i) {

@@ -72,20 +72,17 @@ void MunicipalWindow::build() {
 }
 
 void MunicipalWindow::connectControls() {
-  const auto on_click = [this](QAbstractButton* b, auto action) {
-    connect(b, &QAbstractButton::clicked, this, [this, action](bool on) { act([this, action, on] { action(on); }); });
-  };
-  on_click(bordersBox, [this](bool on) { kartix::SetMunicipalBorders(session_, on); });
-  on_click(dottedBox, [this](bool on) { kartix::SetMunicipalDotted(session_, on); });
-  on_click(areaOnlyBox, [this](bool on) { kartix::SetMunicipalAreaOnly(session_, on); });
-  on_click(wardsButton, [this](bool) { kartix::SetMergeWards(session_, false); });
-  on_click(citiesButton, [this](bool) { kartix::SetMergeWards(session_, true); });
-  on_click(borderColourButton, [this](bool) { kartix::ChooseMunicipalBorderColour(session_, ports_.dialogs); });
-  on_click(pickButton, [this](bool on) {
+  onClick(bordersBox, [this](bool on) { kartix::SetMunicipalBorders(session_, on); });
+  onClick(dottedBox, [this](bool on) { kartix::SetMunicipalDotted(session_, on); });
+  onClick(areaOnlyBox, [this](bool on) { kartix::SetMunicipalAreaOnly(session_, on); });
+  onClick(wardsButton, [this](bool) { kartix::SetMergeWards(session_, false); });
+  onClick(citiesButton, [this](bool) { kartix::SetMergeWards(session_, true); });
+  onClick(borderColourButton, [this](bool) { kartix::ChooseMunicipalBorderColour(session_, ports_.dialogs); });
+  onClick(pickButton, [this](bool on) {
     session_.municipal_window.picking = on;
     session_.municipal_window.status = on ? "地図をクリックすると，そこの市区町村を選びます（もう一度で外します）" : "";
   });
-  on_click(clearButton, [this](bool) { kartix::ClearMunicipalities(session_); });
+  onClick(clearButton, [this](bool) { kartix::ClearMunicipalities(session_); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
   connect(wardLinesCombo, &QComboBox::activated, this,
           [this](int i) { act([this, i] { kartix::SetWardBorders(session_, static_cast<kartix::WardBorders>(i)); }); });
@@ -115,9 +112,10 @@ void MunicipalWindow::refresh() {
   ShowIndex(prefectureCombo, w.prefecture == kartix::kAllPrefectures ? 0 : w.prefecture + 1);
   widgets::ShowText(searchEdit, w.search);
   // The list: rebuilt only when its rows differ, so that it keeps its
-  // scrolling while boxes are ticked.
+  // scrolling while boxes are ticked; not looked at while the window is
+  // hidden (it is refreshed as it opens).
   std::vector<kartix::MunicipalRow> rows;
-  if (m.map) rows = kartix::MunicipalRows(*m.map, m, w.prefecture, w.search);
+  if (m.map && isVisible()) rows = kartix::MunicipalRows(*m.map, m, w.prefecture, w.search);
   const bool same = rows.size() == rows_.size() &&
                     std::equal(rows.begin(), rows.end(), rows_.begin(),
                                [](const auto& a, const auto& b) { return a.area == b.area && a.name == b.name; });

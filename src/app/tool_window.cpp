@@ -35,6 +35,10 @@ void ToolWindow::act(const std::function<void()>& action) {
   changed();
 }
 
+void ToolWindow::onClick(QAbstractButton* button, const std::function<void(bool)>& action) {
+  connect(button, &QAbstractButton::clicked, this, [this, action](bool on) { act([&action, on] { action(on); }); });
+}
+
 QSize FramedSize(const QWidget* window, const QWidget* framed) {
   const QSize frame = framed->frameGeometry().size() - framed->geometry().size();
   return window->isVisible() ? window->frameGeometry().size() : window->size() + frame;

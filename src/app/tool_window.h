@@ -4,6 +4,7 @@
 // shows.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <functional>
 
@@ -34,6 +35,9 @@ class ToolWindow : public QDialog {
   // Runs a handler, with this window owning the messages it raises, then
   // changed().
   void act(const std::function<void()>& action);
+  // A button's or box's click runs the action (with its checked state)
+  // through act().
+  void onClick(QAbstractButton* button, const std::function<void(bool)>& action);
 
   kartix::Session& session_;
   const kartix::Ports& ports_;

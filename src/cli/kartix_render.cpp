@@ -6,7 +6,7 @@
 
 #include "cli/render_options.h"
 #include "document/document_file.h"
-#include "document/draw_document.h"
+#include "document/table_keys.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
 #include "files/atomic_file.h"
@@ -71,20 +71,13 @@ int Fail(const std::string& message) {
 int ReadDataMapTable(const DataMapOptions& o, MapDocument& doc) {
   DataMapOverlay& map = doc.overlays.data_map;
   // Keys may name municipalities: the municipal map is read for them.
-  const MunicipalMap* municipal = MunicipalMapOf(doc);
-  const std::optional<MunicipalResolver> resolver =
-      municipal ? std::optional<MunicipalResolver>(std::in_place, municipal->names) : std::nullopt;
-  const ValueTableResult read = ReadValueTableFile(
-      *o.table, {.key = o.key,
-                 .value = o.value,
-                 .wards = doc.overlays.municipal.merge_wards ? WardMode::kMerged : WardMode::kSeparate,
-                 .municipal = resolver ? &*resolver : nullptr});
+  const TableKeys keys(doc);
+  const ValueTableResult read = ReadValueTableFile(*o.table, keys.Options(o.key, o.value));
   if (!read.failure.empty()) return Fail(read.failure);
   for (const std::string& fault : read.row_faults)
     std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
   if (!read.row_faults.empty()) return kFailure;
-  if (const std::string error =
-          SetDataMapTable(map, *read.table, o.table->filename().string(), municipal ? &municipal->names : nullptr);
+  if (const std::string error = SetDataMapTable(map, *read.table, o.table->filename().string(), keys.Names());
       !error.empty())
     return Fail(o.table->string() + ": " + error);
   return 0;

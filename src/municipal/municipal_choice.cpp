@@ -20,12 +20,19 @@ std::vector<std::string_view> Items(std::string_view list) {
   }
 }
 
-void AddArea(const MunicipalNames& names, MunicipalArea area, std::vector<int>& codes) {
-  if (!area.city) return codes.push_back(EntryCode(names.entries[area.index]));
-  for (const int ward : names.cities[area.index].wards) codes.push_back(EntryCode(names.entries[ward]));
+}  // namespace
+
+bool AllChosen(const std::vector<int>& selection, const std::vector<int>& codes) {
+  return std::all_of(codes.begin(), codes.end(),
+                     [&](int c) { return std::binary_search(selection.begin(), selection.end(), c); });
 }
 
-}  // namespace
+std::vector<int> AreaCodes(const MunicipalNames& names, MunicipalArea area) {
+  if (!area.city) return {EntryCode(names.entries[area.index])};
+  std::vector<int> codes;
+  for (const int ward : names.cities[area.index].wards) codes.push_back(EntryCode(names.entries[ward]));
+  return codes;
+}
 
 std::string ChooseMunicipalities(const MunicipalMap& map, std::string_view list, std::vector<int>& codes) {
   const MunicipalResolver resolver(map.names);
@@ -36,7 +43,10 @@ std::string ChooseMunicipalities(const MunicipalMap& map, std::string_view list,
     switch (m.kind) {
       case MunicipalMatch::Kind::kFound:
       case MunicipalMatch::Kind::kOtherWardMode:  // a city: all its wards
-        for (const MunicipalArea a : m.areas) AddArea(map.names, a, chosen);
+        for (const MunicipalArea a : m.areas) {
+          const std::vector<int> codes = AreaCodes(map.names, a);
+          chosen.insert(chosen.end(), codes.begin(), codes.end());
+        }
         break;
       case MunicipalMatch::Kind::kAmbiguous: {
         std::string candidates;

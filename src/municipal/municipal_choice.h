@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "municipal/municipal_map.h"
+#include "municipal/municipal_resolver.h"
 
 namespace kartix {
+
+// The EntryCode of an area: an entry's own, or each ward's of a city.
+std::vector<int> AreaCodes(const MunicipalNames& names, MunicipalArea area);
+
+// Whether every one of the codes is in the selection (ascending).
+bool AllChosen(const std::vector<int>& selection, const std::vector<int>& codes);
 
 // Adds the EntryCode of each item's municipality to `codes` (a designated
 // city's name adds all its wards), ascending and each once. "" or, for the

@@ -115,6 +115,12 @@ std::string FullName(const MunicipalNames& names, int entry) {
   return std::string(PrefectureName(e.prefecture)) + e.county_or_city + e.name;
 }
 
+int CityWithCode(const MunicipalNames& names, int code) {
+  for (int c = 0; c < static_cast<int>(names.cities.size()); ++c)
+    if (names.cities[c].code == code) return c;
+  return -1;
+}
+
 std::string CityFullName(const MunicipalNames& names, int city) {
   const DesignatedCity& c = names.cities[city];
   return std::string(PrefectureName(c.prefecture)) + c.name;

@@ -50,4 +50,7 @@ std::string FullName(const MunicipalNames& names, int entry);
 // "神奈川県横浜市".
 std::string CityFullName(const MunicipalNames& names, int city);
 
+// The designated city whose code this is (14100), or -1.
+int CityWithCode(const MunicipalNames& names, int code);
+
 }  // namespace kartix

@@ -56,8 +56,10 @@ MunicipalMatch MunicipalResolver::Choose(const std::vector<MunicipalArea>& named
   return {areas.size() == 1 ? MunicipalMatch::Kind::kFound : MunicipalMatch::Kind::kAmbiguous, areas};
 }
 
-std::string MunicipalResolver::AreaName(MunicipalArea area) const {
-  return area.city ? CityFullName(names_, area.index) : FullName(names_, area.index);
+std::string AreaName(const MunicipalNames& names, MunicipalArea area) {
+  return area.city ? CityFullName(names, area.index) : FullName(names, area.index);
 }
+
+std::string MunicipalResolver::AreaName(MunicipalArea area) const { return kartix::AreaName(names_, area); }
 
 }  // namespace kartix

@@ -36,6 +36,9 @@ struct MunicipalMatch {
   std::vector<MunicipalArea> areas;
 };
 
+// "東京都府中市", "神奈川県横浜市" for a city.
+std::string AreaName(const MunicipalNames& names, MunicipalArea area);
+
 class MunicipalResolver {
  public:
   // Keeps a reference to `names`, which must outlive the resolver.

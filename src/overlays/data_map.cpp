@@ -8,6 +8,7 @@
 #include "datamap/table_reader.h"
 #include "datamap/value_table.h"
 #include "document/draw_document.h"
+#include "document/table_keys.h"
 #include "engine/prefectures.h"
 #include "overlays/data_map_texts.h"
 #include "render/data_map_layer.h"
@@ -48,19 +49,13 @@ std::string HowWritten(const ValueTable& t) {
 void ReadKeptTable(Session& s) {
   DataMapWindowState& w = s.data_map_window;
   w.faults.clear();
-  // Keys may name municipalities: the municipal map is read for them (a
-  // table of prefectures reads without it).
-  const MunicipalMap* municipal = MunicipalMapOf(s.doc);
-  const std::optional<MunicipalResolver> resolver =
-      municipal ? std::optional<MunicipalResolver>(std::in_place, municipal->names) : std::nullopt;
+  // Keys may name municipalities (a table of prefectures reads without
+  // their map).
+  const TableKeys keys(s.doc);
   const ValueTableResult read =
-      ReadValueTable(w.text, {.key = ColumnChoice::At(w.key_column),
-                              .value = ColumnChoice::At(w.value_column),
-                              .wards = s.doc.overlays.municipal.merge_wards ? WardMode::kMerged : WardMode::kSeparate,
-                              .municipal = resolver ? &*resolver : nullptr});
+      ReadValueTable(w.text, keys.Options(ColumnChoice::At(w.key_column), ColumnChoice::At(w.value_column)));
   std::string refused = read.failure;
-  if (refused.empty() && read.table)
-    refused = SetDataMapTable(Map(s), *read.table, w.source, municipal ? &municipal->names : nullptr);
+  if (refused.empty() && read.table) refused = SetDataMapTable(Map(s), *read.table, w.source, keys.Names());
   if (!refused.empty()) {
     w.faults = {refused};
     w.status = NotRead(w.source);

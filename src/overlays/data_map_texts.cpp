@@ -47,8 +47,8 @@ std::vector<std::string> AreaLines(const DataMapOverlay& map, const MunicipalMap
     if (map.municipal && municipal) {
       if (const auto at = municipal->entry_of_code.find(v.municipality); at != municipal->entry_of_code.end())
         area = FullName(municipal->names, at->second);
-      for (int c = 0; c < static_cast<int>(municipal->names.cities.size()); ++c)
-        if (municipal->names.cities[c].code == v.municipality) area = CityFullName(municipal->names, c);
+      if (const int c = CityWithCode(municipal->names, v.municipality); c >= 0)
+        area = CityFullName(municipal->names, c);
     }
     lines.push_back(v.key + " → " + area + "　" +
                     (v.value ? FormatNumber(*v.value, Decimals(*v.value)) : std::string(kNoDataLegend)));

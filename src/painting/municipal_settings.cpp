@@ -4,23 +4,12 @@
 
 #include "document/draw_document.h"
 #include "engine/prefectures.h"
+#include "municipal/municipal_choice.h"
 #include "session/redraw.h"
 
 namespace kartix {
 
 namespace {
-
-std::vector<int> CodesOf(const MunicipalNames& names, MunicipalArea area) {
-  if (!area.city) return {EntryCode(names.entries[area.index])};
-  std::vector<int> codes;
-  for (const int ward : names.cities[area.index].wards) codes.push_back(EntryCode(names.entries[ward]));
-  return codes;
-}
-
-bool AllChosen(const std::vector<int>& selection, const std::vector<int>& codes) {
-  return std::all_of(codes.begin(), codes.end(),
-                     [&](int c) { return std::binary_search(selection.begin(), selection.end(), c); });
-}
 
 void Choose(std::vector<int>& selection, const std::vector<int>& codes, bool chosen) {
   for (const int c : codes) {
@@ -52,7 +41,6 @@ const MunicipalMap* MunicipalMapFor(Session& s, const Ports& ports) {
 
 std::vector<MunicipalRow> MunicipalRows(const MunicipalMap& map, const MunicipalOverlay& overlay, int prefecture,
                                         std::string_view search) {
-  const MunicipalResolver resolver(map.names);
   std::vector<MunicipalRow> rows;
   std::vector<bool> city_listed(map.names.cities.size());
   for (int i = 0; i < static_cast<int>(map.names.entries.size()); ++i) {
@@ -64,11 +52,11 @@ std::vector<MunicipalRow> MunicipalRows(const MunicipalMap& map, const Municipal
       city_listed[area.index] = true;
     }
     // Searched in the whole name, so that 横浜 finds every ward and 東京都府 finds 府中市.
-    const std::string full = resolver.AreaName(area);
+    const std::string full = AreaName(map.names, area);
     if (!search.empty() && full.find(search) == std::string::npos) continue;
     std::string name = full.substr(PrefectureName(e.prefecture).size());
     if (prefecture == kAllPrefectures) name = full;
-    rows.push_back({area, name, AllChosen(overlay.selection, CodesOf(map.names, area))});
+    rows.push_back({area, name, AllChosen(overlay.selection, AreaCodes(map.names, area))});
   }
   return rows;
 }
@@ -76,7 +64,7 @@ std::vector<MunicipalRow> MunicipalRows(const MunicipalMap& map, const Municipal
 void SetMunicipalityChosen(Session& s, MunicipalArea area, bool chosen) {
   MunicipalOverlay& m = s.doc.overlays.municipal;
   if (!m.map) return;
-  Choose(m.selection, CodesOf(m.map->names, area), chosen);
+  Choose(m.selection, AreaCodes(m.map->names, area), chosen);
   RedrawMap(s);
 }
 
@@ -91,11 +79,10 @@ void PickMunicipalityAt(Session& s, const Ports& ports, PixelPoint p) {
   }
   MunicipalOverlay& m = s.doc.overlays.municipal;
   const MunicipalArea area = AreaOf(*map, m, *entry);
-  const std::vector<int> codes = CodesOf(map->names, area);
+  const std::vector<int> codes = AreaCodes(map->names, area);
   const bool chosen = !AllChosen(m.selection, codes);
   Choose(m.selection, codes, chosen);
-  s.municipal_window.status =
-      MunicipalResolver(map->names).AreaName(area) + (chosen ? " を選びました" : " を外しました");
+  s.municipal_window.status = AreaName(map->names, area) + (chosen ? " を選びました" : " を外しました");
   RedrawMap(s);
 }
 

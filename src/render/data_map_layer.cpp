@@ -123,12 +123,9 @@ void StyleMunicipalities(const DataMapOverlay& map, const MunicipalMap& municipa
     std::vector<int> entries;
     if (const auto at = municipal.entry_of_code.find(v.municipality); at != municipal.entry_of_code.end()) {
       entries.push_back(at->second);
-    } else {
-      for (std::size_t c = 0; c < names.cities.size(); ++c)
-        if (names.cities[c].code == v.municipality) {
-          entries = names.cities[c].wards;
-          city_named[c] = true;
-        }
+    } else if (const int c = CityWithCode(names, v.municipality); c >= 0) {
+      entries = names.cities[c].wards;
+      city_named[c] = true;
     }
     if (!v.value) continue;
     const AreaFill fill{style.class_colours[ClassOf(style.classes, *v.value)], false};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "municipal/municipal_choice.h"
+
 namespace kartix {
 
 namespace {
@@ -18,10 +20,7 @@ Colour Faint(Colour line, Colour land) {
 }
 
 bool CityChosen(const MunicipalMap& map, const MunicipalOverlay& overlay, int city) {
-  for (const int ward : map.names.cities[city].wards)
-    if (!std::binary_search(overlay.selection.begin(), overlay.selection.end(), EntryCode(map.names.entries[ward])))
-      return false;
-  return true;
+  return AllChosen(overlay.selection, AreaCodes(map.names, {true, city}));
 }
 
 }  // namespace

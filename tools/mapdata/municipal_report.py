@@ -2,7 +2,7 @@
 
 import math
 
-from shapely.geometry import LineString, Point, Polygon
+from shapely.geometry import LineString, Point
 from shapely.strtree import STRtree
 
 import geo

@@ -19,11 +19,6 @@ def _segments(poly):
             yield (a, b) if a < b else (b, a)
 
 
-def shared_length(a, b):
-    sa = set(_segments(a))
-    return sum(((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2) ** 0.5 for p, q in _segments(b) if (p, q) in sa)
-
-
 def merge(labelled):
     """{prefecture: [Polygon piece]} from [(face, prefecture)]."""
     by_label = {}

@@ -10,7 +10,7 @@ import municipal_report
 import prefectures as P
 
 
-from mapunits import from_map  # noqa: F401 (also used by the municipal report)
+from mapunits import from_map
 
 
 class Figures:
