@@ -56,15 +56,15 @@ void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b,
   const std::ptrdiff_t major = x_major ? step_x : step_y, minor = x_major ? step_y : step_x;
   Pixel* p = pixels + a.y * stride + a.x;
   // m(i) = floor((2 i dmin + dmaj) / (2 dmaj)), as ScanLine steps it.
+  // The minor step taken without a branch: a ring's slopes change from
+  // line to line, and a mispredicted step cost more than the store.
   int rem = dmaj;
   for (int i = 0; i < dmaj; ++i) {
     *p = colour;
-    p += major;
     rem += 2 * dmin;
-    if (rem >= 2 * dmaj) {
-      rem -= 2 * dmaj;
-      p += minor;
-    }
+    const bool step = rem >= 2 * dmaj;
+    rem -= step ? 2 * dmaj : 0;
+    p += major + (step ? minor : 0);
   }
 }
 
@@ -78,21 +78,37 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()),
           std::min(clip.bottom, Height())};
   const Pixel colour = ToPixel(pen_.colour);
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    const PixelPoint a = points[i - 1], b = points[i];
-    if (!plain) {
-      PenLine(a, b, pattern_);
-      continue;
+  if (plain) {
+    // The rows any of the lines may write are handed out once: a ring of a
+    // distance circle is hundreds of short lines.
+    int y0 = points[0].y, y1 = y0;
+    for (const PixelPoint p : points) {
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
     }
-    pattern_ += LineLength(a, b);
-    if (a.x >= clip.left && a.x < clip.right && a.y >= clip.top && a.y < clip.bottom && b.x >= clip.left &&
-        b.x < clip.right && b.y >= clip.top && b.y < clip.bottom) {
-      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, colour);
-    } else {
-      ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
-                 [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
+    Pixel* pixels = raster_.Rows(std::max(y0, clip.top), std::min(y1 + 1, clip.bottom));
+    const std::ptrdiff_t stride = Width();
+    auto inside = [&](PixelPoint p) {
+      return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
+    };
+    long long pattern = pattern_;
+    bool a_inside = inside(points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      const PixelPoint a = points[i - 1], b = points[i];
+      const bool b_inside = inside(b);
+      pattern += LineLength(a, b);
+      if (a_inside && b_inside)
+        StoreLine(pixels, stride, a, b, colour);
+      else
+        ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
+                   [&](int x, int y, std::int64_t) { pixels[y * stride + x] = colour; });
+      a_inside = b_inside;
     }
+    pattern_ = pattern;
+    position_ = points.back();
+    return;
   }
+  for (std::size_t i = 1; i < points.size(); ++i) PenLine(points[i - 1], points[i], pattern_);
   position_ = points.back();
 }
 

@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <list>
@@ -32,6 +33,11 @@ struct TextFace::Impl {
   FT_Face face = nullptr;
   int current_points = 0;
   std::map<std::pair<int, char32_t>, Glyph> glyphs;
+  // The ASCII glyphs of the size asked last, found without the map's walk:
+  // a distance ring's text (" 50km") is asked for thousands of times a
+  // redraw. The map never drops a glyph, so the pointers stay good.
+  int ascii_points = 0;
+  std::array<const Glyph*, 128> ascii{};
   std::map<int, LineMetrics> metrics;
   std::map<std::pair<int, char32_t>, GlyphBox> boxes;
   // Parts of large glyphs, the most recently used first, within a budget.
@@ -131,9 +137,17 @@ LineMetrics TextFace::Metrics(int points) {
 }
 
 const Glyph& TextFace::GlyphFor(int points, char32_t c) {
+  const bool ascii = c < 128 && points <= kLargestKeptPoints;
+  if (ascii) {
+    if (impl_->ascii_points != points) {
+      impl_->ascii_points = points;
+      impl_->ascii.fill(nullptr);
+    }
+    if (const Glyph* g = impl_->ascii[c]) return *g;
+  }
   auto key = std::make_pair(points, c);
   auto it = impl_->glyphs.find(key);
-  if (it != impl_->glyphs.end()) return it->second;
+  if (it != impl_->glyphs.end()) return *(ascii ? impl_->ascii[c] = &it->second : &it->second);
   impl_->SetSize(points);
   Glyph g;
   FT_Face face = impl_->face;
@@ -152,7 +166,9 @@ const Glyph& TextFace::GlyphFor(int points, char32_t c) {
     for (int r = 0; g.width > 0 && r < g.rows; ++r)
       std::memcpy(g.coverage.data() + static_cast<std::size_t>(r) * g.width, bm.buffer + r * bm.pitch, g.width);
   }
-  return impl_->glyphs[key] = std::move(g);
+  const Glyph& kept = impl_->glyphs[key] = std::move(g);
+  if (ascii) impl_->ascii[c] = &kept;
+  return kept;
 }
 
 // Loading an outline glyph sets the bitmap's size and place as rendering

@@ -43,6 +43,14 @@ std::size_t PixelMapping::ToPixels(std::span<const MapPoint> in, PixelPoint* out
   return n;
 }
 
+bool operator==(const PixelMapping& a, const PixelMapping& b) {
+  const ViewWindow &v = a.view_, &w = b.view_;
+  const PictureSize &s = a.size_, &t = b.size_;
+  return v.west == w.west && v.south == w.south && v.width == w.width && v.height == w.height &&
+         v.latitude_factor == w.latitude_factor && s.left == t.left && s.top == t.top && s.width == t.width &&
+         s.height == t.height;
+}
+
 MapPoint PixelMapping::ToMap(int px, int py) const {
   const long double x =
       static_cast<long double>(static_cast<std::int64_t>(px) - size_.left) * view_.width / size_.width + view_.west;

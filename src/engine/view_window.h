@@ -68,6 +68,11 @@ class PixelMapping {
     return {PixelX(static_cast<std::int64_t>(p.x) - west_), PixelY(static_cast<std::int64_t>(p.y) - south_)};
   }
   MapPoint ToMap(int px, int py) const;
+  const PictureSize& Frame() const { return size_; }
+
+  // Two mappings that place every point on the same pixel: the same view
+  // (with its latitude factor) and the same picture frame.
+  friend bool operator==(const PixelMapping& a, const PixelMapping& b);
 
   // ToPixel for many points, leaving out each that lands on the pixel of
   // the point before it; returns how many were written to `out` (room for

@@ -1,7 +1,9 @@
 #include "render/circle_layer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/geodesy.h"
 
@@ -25,17 +27,18 @@ void DrawCross(MapCanvas& canvas, PixelPoint c, int pen_width) {
   canvas.LineTo(c.x, c.y + 2 * w + 1);
 }
 
-// The ring's pixels, and whether one lies inside the picture, into a ring
-// whose storage is used again for the next. A vertex on the pixel of the one
-// before it is left out (its line would draw nothing), and `touches` says
-// whether any line of the ring can reach the raster.
-void ToPixels(const RingVertices& vertices, const PixelMapping& mapping, const PictureSize& frame, Ring& ring,
-              bool& touches) {
-  ring.vertices.resize(vertices.size());
-  ring.vertices.resize(mapping.ToPixels(vertices, ring.vertices.data(), frame.width, frame.height, touches));
-  ring.visible = std::any_of(ring.vertices.begin(), ring.vertices.end(), [&](PixelPoint q) {
-    return q.x >= 1 && q.x < frame.width && q.y >= 1 && q.y < frame.height;
-  });
+// " 150km": the radius to the nearest km. A ring's radius is a whole number
+// of km (whole intervals added up, exact in a float this small), written
+// without printf's float formatting, thousands of times a redraw.
+void DistanceText(float r, char (&text)[32]) {
+  const auto km = static_cast<long>(r);
+  if (static_cast<float>(km) != r) {
+    std::snprintf(text, sizeof text, " %.0fkm", static_cast<double>(r));
+    return;
+  }
+  text[0] = ' ';
+  char* end = std::to_chars(text + 1, text + sizeof text - 3, km).ptr;
+  std::memcpy(end, "km", 3);
 }
 
 }  // namespace
@@ -64,24 +67,28 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
     canvas.SetPenWidth(set.pen_width);
     canvas.SetPenStyle(PenStyle::kSolid);
     float r = 0;
-    Ring ring;
     while (true) {
       r += static_cast<float>(set.interval_km);
       // No point is farther than half the Earth's circumference: a ring
       // beyond it does not exist.
       if (r <= 0 || r > kFarthestKm) break;
-      bool touches = false;
-      ToPixels(rings.Ring({set.centre_x, set.centre_y}, r), mapping, frame, ring, touches);
+      const RingPixels ring = rings.Pixels({set.centre_x, set.centre_y}, r, mapping);
       const PixelPoint east = ring.vertices.front();
       if (set.show_distance) {
         char text[32];
-        std::snprintf(text, sizeof text, " %.0fkm", static_cast<double>(r));
+        DistanceText(r, text);
         canvas.SetBrushColour(canvas.GetPixel(east.x + kTextOffset, east.y));
         canvas.TextOut(east.x + kTextOffset, east.y, text);
       }
-      // A wide pen reaches past the vertices' box.
-      if (touches || set.pen_width > 1)
-        canvas.Polyline(ring.vertices, {frame.left, frame.top, frame.left + frame.width, frame.top + frame.height});
+      const Rect picture{frame.left, frame.top, frame.left + frame.width, frame.top + frame.height};
+      if (set.pen_width > 1 || canvas.Recorder()) {
+        // A wide pen reaches past the vertices' box; a vector file keeps
+        // each ring whole.
+        if (ring.touches || set.pen_width > 1) canvas.Polyline(ring.vertices, picture);
+      } else {
+        for (const RingPiece& piece : ring.pieces)
+          canvas.Polyline(ring.vertices.subspan(piece.first, piece.count), picture);
+      }
       // Concentric rings go on while the last one showed in the picture.
       if (!set.concentric || !ring.visible) break;
     }

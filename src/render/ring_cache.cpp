@@ -1,5 +1,6 @@
 #include "render/ring_cache.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -54,18 +55,120 @@ RingVertices ComputeRing(MapPoint c, float r) {
   return ring;
 }
 
-std::size_t RingCache::Hash::operator()(const Key& k) const {
-  std::uint64_t h = static_cast<std::uint32_t>(k.x);
-  h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(k.y);
-  h = h * 0x9E3779B97F4A7C15ull ^ std::bit_cast<std::uint32_t>(k.r);
-  return static_cast<std::size_t>(h ^ (h >> 29));
+std::size_t RingCache::Hash(const Key& k) {
+  // The radii of a set differ in the float's high bits only: every bit of
+  // the key is mixed into the low bits the table's slots use.
+  std::uint64_t h = (std::uint64_t{static_cast<std::uint32_t>(k.x)} << 32 | static_cast<std::uint32_t>(k.y)) ^
+                    (std::uint64_t{std::bit_cast<std::uint32_t>(k.r)} * 0x9E3779B97F4A7C15ull);
+  h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+  h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+  return static_cast<std::size_t>(h ^ (h >> 31));
+}
+
+std::ptrdiff_t RingCache::Find(const Key& key) {
+  if (table_.empty()) table_.resize(1024);
+  std::size_t mask = table_.size() - 1;
+  std::size_t at = Hash(key) & mask;
+  for (; table_[at].ring_plus_one != 0; at = (at + 1) & mask)
+    if (table_[at].key == key) return table_[at].ring_plus_one - 1;
+  if (rings_.size() >= kLargestRings) {
+    transient_ = ComputeRing({key.x, key.y}, key.r);
+    return -1;
+  }
+  rings_.push_back(ComputeRing({key.x, key.y}, key.r));
+  converted_.emplace_back();
+  table_[at] = {key, static_cast<std::uint32_t>(rings_.size())};
+  if (2 * rings_.size() > table_.size()) {
+    // Kept at most half full: a probe seldom passes more than one other key.
+    std::vector<Entry> old(2 * table_.size());
+    old.swap(table_);
+    mask = table_.size() - 1;
+    for (const Entry& e : old) {
+      if (e.ring_plus_one == 0) continue;
+      std::size_t to = Hash(e.key) & mask;
+      while (table_[to].ring_plus_one != 0) to = (to + 1) & mask;
+      table_[to] = e;
+    }
+  }
+  return static_cast<std::ptrdiff_t>(rings_.size()) - 1;
 }
 
 const RingVertices& RingCache::Ring(MapPoint centre, float radius_km) {
-  const Key key{centre.x, centre.y, radius_km};
-  if (auto it = rings_.find(key); it != rings_.end()) return it->second;
-  if (rings_.size() >= kLargestRings) return transient_ = ComputeRing(centre, radius_km);
-  return rings_.emplace(key, ComputeRing(centre, radius_km)).first->second;
+  const std::ptrdiff_t i = Find({centre.x, centre.y, radius_km});
+  return i < 0 ? transient_ : rings_[static_cast<std::size_t>(i)];
+}
+
+std::size_t RingCache::SlotFor(const PixelMapping& mapping) {
+  std::size_t s = 0;
+  if (slots_[0].mapping && *slots_[0].mapping == mapping) {
+    s = 0;
+  } else if (slots_[1].mapping && *slots_[1].mapping == mapping) {
+    s = 1;
+  } else {
+    // The slot used longest ago takes the new mapping.
+    s = slots_[0].last_used <= slots_[1].last_used ? 0 : 1;
+    slots_[s].mapping = mapping;
+    slots_[s].generation = ++generations_;
+    slots_[s].points.clear();
+    slots_[s].pieces.clear();
+  }
+  slots_[s].last_used = ++uses_;
+  return s;
+}
+
+// Appends the ring's pixels and pieces to `out` and `pieces`.
+RingPixels RingCache::Convert(const RingVertices& vertices, const PixelMapping& mapping, std::vector<PixelPoint>& out,
+                              std::vector<RingPiece>& pieces) {
+  const PictureSize& frame = mapping.Frame();
+  const std::size_t first = out.size(), first_piece = pieces.size();
+  out.resize(first + vertices.size());
+  bool touches = false;
+  const std::size_t n = mapping.ToPixels(vertices, out.data() + first, frame.width, frame.height, touches);
+  out.resize(first + n);
+  const std::span<const PixelPoint> pixels(out.data() + first, n);
+  const bool visible = std::any_of(pixels.begin(), pixels.end(), [&](PixelPoint q) {
+    return q.x >= 1 && q.x < frame.width && q.y >= 1 && q.y < frame.height;
+  });
+  // A line wholly on one side of the picture has no pixel in it.
+  const int left = frame.left, top = frame.top, right = frame.left + frame.width, bottom = frame.top + frame.height;
+  for (std::size_t i = 1; i < n; ++i) {
+    const PixelPoint a = pixels[i - 1], b = pixels[i];
+    if ((a.x < left && b.x < left) || (a.x >= right && b.x >= right) || (a.y < top && b.y < top) ||
+        (a.y >= bottom && b.y >= bottom))
+      continue;
+    const auto at = static_cast<std::uint32_t>(i - 1);
+    if (pieces.size() > first_piece && pieces.back().first + pieces.back().count - 1 == at)
+      ++pieces.back().count;
+    else
+      pieces.push_back({at, 2});
+  }
+  return {pixels, {pieces.data() + first_piece, pieces.size() - first_piece}, touches, visible};
+}
+
+RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping) {
+  const std::ptrdiff_t i = Find({centre.x, centre.y, radius_km});
+  const RingVertices& vertices = i < 0 ? transient_ : rings_[static_cast<std::size_t>(i)];
+  const std::size_t s = i < 0 ? 0 : SlotFor(mapping);
+  Slot& slot = slots_[s];
+  if (i < 0 || slot.points.size() + vertices.size() > kLargestPixels) {
+    scratch_.clear();
+    scratch_pieces_.clear();
+    return Convert(vertices, mapping, scratch_, scratch_pieces_);
+  }
+  Converted& c = converted_[static_cast<std::size_t>(i)][s];
+  if (c.generation != slot.generation) {
+    const std::size_t first = slot.points.size(), first_piece = slot.pieces.size();
+    const RingPixels pixels = Convert(vertices, mapping, slot.points, slot.pieces);
+    c = {slot.generation,
+         static_cast<std::uint32_t>(first),
+         static_cast<std::uint32_t>(pixels.vertices.size()),
+         static_cast<std::uint32_t>(first_piece),
+         static_cast<std::uint32_t>(pixels.pieces.size()),
+         pixels.touches,
+         pixels.visible};
+  }
+  return {
+      {slot.points.data() + c.first, c.count}, {slot.pieces.data() + c.first_piece, c.pieces}, c.touches, c.visible};
 }
 
 }  // namespace kartix

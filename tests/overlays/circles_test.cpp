@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/geodesy.h"
@@ -79,6 +80,46 @@ TEST(DistanceRings, KeptRingsAreTheComputedOnes) {
     EXPECT_EQ(&cache.Ring(kTokyo, r), &kept) << r;
   }
   EXPECT_EQ(cache.Size(), 3u);
+}
+
+// A ring's pixels kept for a mapping are the ones converted afresh, whichever
+// mappings asked in between (two are kept, a third takes the place of the
+// one used longest ago), and its pieces draw what the whole ring draws.
+TEST(DistanceRings, KeptPixelsAreTheConvertedOnes) {
+  ViewWindow a;
+  InitialLatitudeFactor(a);
+  ViewWindow b = a, c = a;
+  b.latitude_factor *= 1.0001f;  // the other refinement of a view's factor
+  c.west += 50000;
+  PictureSize size;
+  const Rect picture{0, 0, size.width, size.height};
+  RingCache cache;
+  for (const ViewWindow* v : {&a, &b, &a, &c, &b, &a, &c}) {
+    const PixelMapping mapping(*v, size);
+    for (const MapPoint centre : {kTokyo, MapPoint{2850000, 4500000}, MapPoint{4700000, 6400000}})
+      for (const float r : {50.0f, 300.0f, 1200.0f, 5000.0f}) {
+        const RingPixels kept = cache.Pixels(centre, r, mapping);
+        std::vector<PixelPoint> fresh(kRingDirections + 1);
+        bool touches = false;
+        fresh.resize(mapping.ToPixels(ComputeRing(centre, r), fresh.data(), size.width, size.height, touches));
+        const std::vector<PixelPoint> vertices(kept.vertices.begin(), kept.vertices.end());
+        ASSERT_EQ(vertices, fresh) << v->west << " " << r;
+        EXPECT_EQ(kept.touches, touches);
+        EXPECT_EQ(kept.visible, std::any_of(fresh.begin(), fresh.end(), [&](PixelPoint q) {
+                    return q.x >= 1 && q.x < size.width && q.y >= 1 && q.y < size.height;
+                  }));
+        MapCanvas whole(700, 700, nullptr, kWater), pieces(700, 700, nullptr, kWater);
+        whole.SetPenColour(kRed);
+        pieces.SetPenColour(kRed);
+        whole.Polyline(fresh, picture);
+        for (const RingPiece& piece : kept.pieces)
+          pieces.Polyline(kept.vertices.subspan(piece.first, piece.count), picture);
+        for (int y = 0; y < 700; ++y)
+          ASSERT_TRUE(std::equal(whole.Pixels().Row(y), whole.Pixels().Row(y) + 700, pieces.Pixels().Row(y)))
+              << "row " << y << " of the ring of " << r << " km";
+      }
+  }
+  EXPECT_EQ(cache.Size(), 12u);
 }
 
 class CirclesTest : public ::testing::Test {
