@@ -11,6 +11,7 @@
 
 #include "document/draw_document.h"
 #include "engine/flood_fill.h"
+#include "engine/geodesy.h"
 #include "engine/map_loader.h"
 #include "engine/prefectures.h"
 #include "output/image_writers.h"
@@ -166,13 +167,20 @@ void BM_RedrawWithSeaPaint(benchmark::State& st) {
 
 // 120 centres spread over the picture, each a single ring or concentric
 // rings until one leaves the picture. Args: the map size (magnification,
-// size), the interval in km, concentric or not. The first redraw computes
-// the rings; the timed ones, as every wheel step after it, find them kept.
+// size), the interval in km, concentric or not, and whether the view moves
+// on each redraw. The first redraw computes the rings; the timed ones find
+// them kept, and on the same view (an edit of paint, labels or circles)
+// their pixels too. A moving view (three places a pixel apart in turn, as
+// the arrow keys move it) converts and draws every ring afresh.
 void BM_RedrawWithCircles(benchmark::State& st) {
   BenchMap& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
   s.Redraw();
   const int side = s.doc.size.width;
-  const PixelMapping mapping(s.doc.view, s.doc.size);
+  // The same centres on every run of the benchmark, whichever of the view's
+  // two latitude factors it starts from.
+  ViewWindow view = s.doc.view;
+  InitialLatitudeFactor(view);
+  const PixelMapping mapping(view, s.doc.size);
   CircleOverlay& circles = s.doc.overlays.circles;
   for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
     const MapPoint c = mapping.ToMap(side * (2 * (i % 12) + 1) / 24, side * (2 * (i / 12) + 1) / 20);
@@ -183,10 +191,15 @@ void BM_RedrawWithCircles(benchmark::State& st) {
   }
   circles.active = true;
   s.Redraw();
+  const std::int32_t west = s.doc.view.west, step = s.doc.view.width / side;
+  const bool moving = st.range(4) != 0;
+  int place = 0;
   for (auto _ : st) {
+    if (moving) s.doc.view.west = west + step * (place++ % 3);
     s.Redraw();
     benchmark::ClobberMemory();
   }
+  s.doc.view.west = west;
   circles.sets.clear();
   circles.active = false;
 }
@@ -334,15 +347,19 @@ BENCHMARK(BM_RedrawWithSeaPaint)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)
     ->Name("RedrawMap/600px_M4_120_rings")
-    ->Args({4, 1, 100, 0})
+    ->Args({4, 1, 100, 0, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)
     ->Name("RedrawMap/600px_M4_120_sets_50km")
-    ->Args({4, 1, 50, 1})
+    ->Args({4, 1, 50, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawWithCircles)
+    ->Name("RedrawMap/600px_M4_120_sets_50km_moving")
+    ->Args({4, 1, 50, 1, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithCircles)
     ->Name("RedrawMap/3000px_M5_120_circle_sets")
-    ->Args({5, 5, 100, 1})
+    ->Args({5, 5, 100, 1, 0})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithDensestCircles)
     ->Name("RedrawMap/3000px_M5_whole_120_sets_every_km")
@@ -397,6 +414,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         {"RedrawMap/600px_M4_1299_sea_paints", "RedrawMap/600px_M4"},
         {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
         {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_120_sets_50km_moving", "RedrawMap/600px_M4"},
         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
         {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},

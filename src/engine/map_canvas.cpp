@@ -48,7 +48,8 @@ namespace {
 // The pixels ScanLine gives for a line with both ends in the raster, stored
 // by stepping a pointer: the rings of many distance circles are millions of
 // such pixels a redraw.
-void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b, Pixel colour) {
+template <typename Put>
+void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b, Put&& put) {
   const int dx = b.x - a.x, dy = b.y - a.y;
   const bool x_major = std::abs(dx) >= std::abs(dy);
   const int dmaj = x_major ? std::abs(dx) : std::abs(dy), dmin = x_major ? std::abs(dy) : std::abs(dx);
@@ -60,7 +61,7 @@ void StoreLine(Pixel* pixels, std::ptrdiff_t stride, PixelPoint a, PixelPoint b,
   // line to line, and a mispredicted step cost more than the store.
   int rem = dmaj;
   for (int i = 0; i < dmaj; ++i) {
-    *p = colour;
+    put(p);
     rem += 2 * dmin;
     const bool step = rem >= 2 * dmaj;
     rem -= step ? 2 * dmaj : 0;
@@ -75,41 +76,70 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   if (recorder_) recorder_->Polyline(points, pen_);
   MoveTo(points[0].x, points[0].y);
   const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
+  if (plain) {
+    const Pixel colour = ToPixel(pen_.colour);
+    PlainLines(points, clip, [colour](Pixel* p) { *p = colour; });
+  } else {
+    for (std::size_t i = 1; i < points.size(); ++i) PenLine(points[i - 1], points[i], pattern_);
+  }
+  position_ = points.back();
+}
+
+bool MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip, std::vector<std::uint32_t>& places) {
+  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
+  if (!plain || recorder_ || static_cast<std::uint64_t>(Width()) * Height() > UINT32_MAX) {
+    Polyline(points, clip);
+    return false;
+  }
+  if (points.empty()) return true;
+  MoveTo(points[0].x, points[0].y);
+  const Pixel colour = ToPixel(pen_.colour);
+  const Pixel* const start = raster_.Rows(0, 0);  // row 0's start, no row handed out
+  PlainLines(points, clip, [&](Pixel* p) {
+    *p = colour;
+    places.push_back(static_cast<std::uint32_t>(p - start));
+  });
+  position_ = points.back();
+  return true;
+}
+
+void MapCanvas::Store(std::span<const std::uint32_t> places, int top, int bottom) {
+  Pixel* const pixels = raster_.Rows(top, bottom);
+  const Pixel colour = ToPixel(pen_.colour);
+  for (const std::uint32_t at : places) pixels[at] = colour;
+}
+
+// The lines of a solid one-pixel pen inside the clip, each pixel handed to
+// `put`. The rows any of them may write are handed out once: a ring of a
+// distance circle is hundreds of short lines.
+template <typename Put>
+void MapCanvas::PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& put) {
   clip = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, Width()),
           std::min(clip.bottom, Height())};
-  const Pixel colour = ToPixel(pen_.colour);
-  if (plain) {
-    // The rows any of the lines may write are handed out once: a ring of a
-    // distance circle is hundreds of short lines.
-    int y0 = points[0].y, y1 = y0;
-    for (const PixelPoint p : points) {
-      y0 = std::min(y0, p.y);
-      y1 = std::max(y1, p.y);
-    }
-    Pixel* pixels = raster_.Rows(std::max(y0, clip.top), std::min(y1 + 1, clip.bottom));
-    const std::ptrdiff_t stride = Width();
-    auto inside = [&](PixelPoint p) {
-      return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
-    };
-    long long pattern = pattern_;
-    bool a_inside = inside(points[0]);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-      const PixelPoint a = points[i - 1], b = points[i];
-      const bool b_inside = inside(b);
-      pattern += LineLength(a, b);
-      if (a_inside && b_inside)
-        StoreLine(pixels, stride, a, b, colour);
-      else
-        ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
-                   [&](int x, int y, std::int64_t) { pixels[y * stride + x] = colour; });
-      a_inside = b_inside;
-    }
-    pattern_ = pattern;
-    position_ = points.back();
-    return;
+  int y0 = points[0].y, y1 = y0;
+  for (const PixelPoint p : points) {
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
   }
-  for (std::size_t i = 1; i < points.size(); ++i) PenLine(points[i - 1], points[i], pattern_);
-  position_ = points.back();
+  Pixel* pixels = raster_.Rows(std::max(y0, clip.top), std::min(y1 + 1, clip.bottom));
+  const std::ptrdiff_t stride = Width();
+  auto inside = [&](PixelPoint p) {
+    return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;
+  };
+  long long pattern = pattern_;
+  bool a_inside = inside(points[0]);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const PixelPoint a = points[i - 1], b = points[i];
+    const bool b_inside = inside(b);
+    pattern += LineLength(a, b);
+    if (a_inside && b_inside)
+      StoreLine(pixels, stride, a, b, put);
+    else
+      ScanLineIn(a, b, clip.left, clip.top, clip.right, clip.bottom,
+                 [&](int x, int y, std::int64_t) { put(pixels + y * stride + x); });
+    a_inside = b_inside;
+  }
+  pattern_ = pattern;
 }
 
 void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
@@ -124,7 +154,8 @@ void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
     // The common case, coastlines and borders: plain stores.
     const Pixel colour = ToPixel(pen_.colour);
     if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
-      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, colour);
+      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b,
+                [colour](Pixel* p) { *p = colour; });
     } else {
       ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
     }

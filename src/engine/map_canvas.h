@@ -3,8 +3,10 @@
 // left it. Everything is clipped to the raster.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw_recorder.h"
 #include "engine/pixel_point.h"
@@ -75,6 +77,14 @@ class MapCanvas {
   // last, whose pixels beyond it nothing reads); other pens draw to the
   // raster's edges.
   void Polyline(std::span<const PixelPoint> points, Rect clip);
+  // The same, each pixel's place in the raster (y x width + x) appended to
+  // `places`, so that Store can write them again while nothing they depend
+  // on changes. Only a solid pen one pixel wide on a canvas without a vector
+  // backend records; otherwise the polyline is drawn as above and false
+  // returned.
+  bool Polyline(std::span<const PixelPoint> points, Rect clip, std::vector<std::uint32_t>& places);
+  // The pen colour at recorded places, all within rows top to bottom - 1.
+  void Store(std::span<const std::uint32_t> places, int top, int bottom);
   // Brush-filled inside by the even-odd rule, then the closed outline.
   void Polygon(std::span<const PixelPoint> points);
   // Several rings filled together by the even-odd rule (a ring inside
@@ -108,6 +118,8 @@ class MapCanvas {
 
  private:
   void Plot(int x, int y);
+  template <typename Put>
+  void PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& put);
   void Span(int y, int x0, int x1, Colour c);
   // One pen line; `pattern` counts pixels along the current polyline.
   void PenLine(PixelPoint a, PixelPoint b, long long& pattern);

@@ -72,7 +72,7 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
       // No point is farther than half the Earth's circumference: a ring
       // beyond it does not exist.
       if (r <= 0 || r > kFarthestKm) break;
-      const RingPixels ring = rings.Pixels({set.centre_x, set.centre_y}, r, mapping);
+      const RingPixels ring = rings.Pixels({set.centre_x, set.centre_y}, r, mapping, canvas.Width(), canvas.Height());
       const PixelPoint east = ring.vertices.front();
       if (set.show_distance) {
         char text[32];
@@ -85,6 +85,16 @@ int DrawDistanceCircles(MapCanvas& canvas, const PixelMapping& mapping, const Ci
         // A wide pen reaches past the vertices' box; a vector file keeps
         // each ring whole.
         if (ring.touches || set.pen_width > 1) canvas.Polyline(ring.vertices, picture);
+      } else if (ring.stroke.kept) {
+        // The pixels this ring wrote last time under this mapping.
+        canvas.Store(ring.stroke.places, ring.stroke.top, ring.stroke.bottom);
+      } else if (ring.stroke.wanted) {
+        std::vector<std::uint32_t>& places = rings.StrokeBuffer();
+        places.clear();
+        bool recorded = true;
+        for (const RingPiece& piece : ring.pieces)
+          recorded = canvas.Polyline(ring.vertices.subspan(piece.first, piece.count), picture, places) && recorded;
+        if (recorded) rings.KeepStroke();
       } else {
         for (const RingPiece& piece : ring.pieces)
           canvas.Polyline(ring.vertices.subspan(piece.first, piece.count), picture);

@@ -98,19 +98,24 @@ const RingVertices& RingCache::Ring(MapPoint centre, float radius_km) {
   return i < 0 ? transient_ : rings_[static_cast<std::size_t>(i)];
 }
 
-std::size_t RingCache::SlotFor(const PixelMapping& mapping) {
+std::size_t RingCache::SlotFor(const PixelMapping& mapping, int raster_width, int raster_height) {
+  auto holds = [&](const Slot& slot) {
+    return slot.mapping && *slot.mapping == mapping && slot.raster_width == raster_width &&
+           slot.raster_height == raster_height;
+  };
   std::size_t s = 0;
-  if (slots_[0].mapping && *slots_[0].mapping == mapping) {
+  if (holds(slots_[0])) {
     s = 0;
-  } else if (slots_[1].mapping && *slots_[1].mapping == mapping) {
+  } else if (holds(slots_[1])) {
     s = 1;
   } else {
     // The slot used longest ago takes the new mapping.
     s = slots_[0].last_used <= slots_[1].last_used ? 0 : 1;
-    slots_[s].mapping = mapping;
-    slots_[s].generation = ++generations_;
-    slots_[s].points.clear();
-    slots_[s].pieces.clear();
+    Slot& slot = slots_[s];
+    slot.mapping = mapping;
+    slot.raster_width = raster_width;
+    slot.raster_height = raster_height;
+    StartAfresh(slot);
   }
   slots_[s].last_used = ++uses_;
   return s;
@@ -145,10 +150,19 @@ RingPixels RingCache::Convert(const RingVertices& vertices, const PixelMapping& 
   return {pixels, {pieces.data() + first_piece, pieces.size() - first_piece}, touches, visible};
 }
 
-RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping) {
+void RingCache::StartAfresh(Slot& slot) {
+  slot.generation = ++generations_;
+  slot.points.clear();
+  slot.pieces.clear();
+  slot.places.clear();
+}
+
+RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping, int raster_width,
+                             int raster_height) {
+  wanted_ring_ = -1;
   const std::ptrdiff_t i = Find({centre.x, centre.y, radius_km});
   const RingVertices& vertices = i < 0 ? transient_ : rings_[static_cast<std::size_t>(i)];
-  const std::size_t s = i < 0 ? 0 : SlotFor(mapping);
+  const std::size_t s = i < 0 ? 0 : SlotFor(mapping, raster_width, raster_height);
   Slot& slot = slots_[s];
   if (i < 0 || slot.points.size() + vertices.size() > kLargestPixels) {
     scratch_.clear();
@@ -156,19 +170,56 @@ RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMappin
     return Convert(vertices, mapping, scratch_, scratch_pieces_);
   }
   Converted& c = converted_[static_cast<std::size_t>(i)][s];
-  if (c.generation != slot.generation) {
+  const bool converted = c.generation != slot.generation;
+  if (converted) {
     const std::size_t first = slot.points.size(), first_piece = slot.pieces.size();
     const RingPixels pixels = Convert(vertices, mapping, slot.points, slot.pieces);
-    c = {slot.generation,
-         static_cast<std::uint32_t>(first),
-         static_cast<std::uint32_t>(pixels.vertices.size()),
-         static_cast<std::uint32_t>(first_piece),
-         static_cast<std::uint32_t>(pixels.pieces.size()),
-         pixels.touches,
-         pixels.visible};
+    c = {.generation = slot.generation,
+         .first = static_cast<std::uint32_t>(first),
+         .count = static_cast<std::uint32_t>(pixels.vertices.size()),
+         .first_piece = static_cast<std::uint32_t>(first_piece),
+         .pieces = static_cast<std::uint32_t>(pixels.pieces.size()),
+         .touches = pixels.touches,
+         .visible = pixels.visible};
   }
-  return {
-      {slot.points.data() + c.first, c.count}, {slot.pieces.data() + c.first_piece, c.pieces}, c.touches, c.visible};
+  RingPixels pixels{.vertices = {slot.points.data() + c.first, c.count},
+                    .pieces = {slot.pieces.data() + c.first_piece, c.pieces},
+                    .touches = c.touches,
+                    .visible = c.visible};
+  if (c.stroke == Converted::Stroke::kKept) {
+    pixels.stroke = {
+        .places = {slot.places.data() + c.first_place, c.places}, .top = c.top, .bottom = c.bottom, .kept = true};
+  } else if (c.stroke == Converted::Stroke::kWanted || (c.stroke == Converted::Stroke::kDrawnOnce && !converted)) {
+    c.stroke = Converted::Stroke::kWanted;
+    pixels.stroke.wanted = true;
+    wanted_ring_ = i;
+    wanted_slot_ = s;
+  }
+  return pixels;
+}
+
+void RingCache::KeepStroke() {
+  if (wanted_ring_ < 0) return;
+  Slot& slot = slots_[wanted_slot_];
+  Converted& c = converted_[static_cast<std::size_t>(wanted_ring_)][wanted_slot_];
+  wanted_ring_ = -1;
+  const std::vector<std::uint32_t>& places = stroke_buffer_;
+  if (slot.places.size() + places.size() > kLargestPlaces) {
+    c.stroke = Converted::Stroke::kTooMany;
+    return;
+  }
+  std::uint32_t low = UINT32_MAX, high = 0;
+  for (const std::uint32_t at : places) {
+    low = std::min(low, at);
+    high = std::max(high, at);
+  }
+  const auto width = static_cast<std::uint32_t>(std::max(slot.raster_width, 1));
+  c.first_place = static_cast<std::uint32_t>(slot.places.size());
+  c.places = static_cast<std::uint32_t>(places.size());
+  c.top = places.empty() ? 0 : static_cast<std::int32_t>(low / width);
+  c.bottom = places.empty() ? 0 : static_cast<std::int32_t>(high / width) + 1;
+  c.stroke = Converted::Stroke::kKept;
+  slot.places.insert(slot.places.end(), places.begin(), places.end());
 }
 
 }  // namespace kartix

@@ -33,10 +33,19 @@ RingVertices ComputeRing(MapPoint centre, float radius_km);
 struct RingPiece {
   std::uint32_t first, count;  // the ring's vertices [first, first + count)
 };
+// The places in the raster a one-pixel pen wrote for the ring under the
+// mapping (see MapCanvas::Store), once it has been drawn and kept; `wanted`
+// when the ring is to be drawn recording them and handed to KeepStroke.
+struct RingStroke {
+  std::span<const std::uint32_t> places;
+  int top = 0, bottom = 0;  // the rows they lie in
+  bool kept = false, wanted = false;
+};
 struct RingPixels {
   std::span<const PixelPoint> vertices;
   std::span<const RingPiece> pieces;
   bool touches = false, visible = false;
+  RingStroke stroke;
 };
 
 class RingCache {
@@ -49,12 +58,20 @@ class RingCache {
   // The pixels kept for one mapping, about 16 MB: the 5,000 rings of 120
   // concentric sets on a picture fit many times over.
   static constexpr std::size_t kLargestPixels = std::size_t{2} << 20;
+  // The places kept for one mapping, 16 MB: the 2.4 million a redraw of
+  // those 5,000 rings writes.
+  static constexpr std::size_t kLargestPlaces = std::size_t{4} << 20;
 
   const RingVertices& Ring(MapPoint centre, float radius_km);
   // The ring's pixels under the mapping, valid until the next call. The
   // pixels of the two mappings used last are kept: a view's redraws
   // alternate between two refinements of its latitude factor.
-  RingPixels Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping);
+  // A raster of another size keeps no places of the other's.
+  RingPixels Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping, int raster_width, int raster_height);
+  // Where the places of a ring being drawn are recorded, and their keeping
+  // with the ring Pixels returned last (when its stroke was wanted).
+  std::vector<std::uint32_t>& StrokeBuffer() { return stroke_buffer_; }
+  void KeepStroke();
   std::size_t Size() const { return rings_.size(); }
 
  private:
@@ -69,20 +86,28 @@ class RingCache {
     std::uint64_t generation = 0;
     std::uint32_t first = 0, count = 0;
     std::uint32_t first_piece = 0, pieces = 0;
+    std::uint32_t first_place = 0, places = 0;
+    std::int32_t top = 0, bottom = 0;
     bool touches = false, visible = false;
+    // A ring is recorded the second time a mapping draws it: a view that
+    // moves on each redraw (dragged, wheeled) never pays for recording.
+    enum class Stroke : std::uint8_t { kDrawnOnce, kWanted, kKept, kTooMany } stroke = Stroke::kDrawnOnce;
   };
   // The pixels of the rings drawn under one mapping, one after another.
   struct Slot {
     std::optional<PixelMapping> mapping;
+    int raster_width = 0, raster_height = 0;
     std::uint64_t generation = 0;  // changes when the slot takes another mapping
     std::uint64_t last_used = 0;
     std::vector<PixelPoint> points;
     std::vector<RingPiece> pieces;
+    std::vector<std::uint32_t> places;
   };
   // The index of the ring kept for the key, or -1 past the limit (the
   // ring is then in transient_).
   std::ptrdiff_t Find(const Key& key);
-  std::size_t SlotFor(const PixelMapping& mapping);
+  std::size_t SlotFor(const PixelMapping& mapping, int raster_width, int raster_height);
+  void StartAfresh(Slot& slot);
   static RingPixels Convert(const RingVertices& vertices, const PixelMapping& mapping, std::vector<PixelPoint>& out,
                             std::vector<RingPiece>& pieces);
 
@@ -100,6 +125,10 @@ class RingCache {
   std::uint64_t generations_ = 0, uses_ = 0;
   std::vector<PixelPoint> scratch_;  // pixels past a slot's limit
   std::vector<RingPiece> scratch_pieces_;
+  std::vector<std::uint32_t> stroke_buffer_;
+  // The ring and slot Pixels answered last, when a stroke was wanted.
+  std::ptrdiff_t wanted_ring_ = -1;
+  std::size_t wanted_slot_ = 0;
 };
 
 }  // namespace kartix

@@ -82,9 +82,16 @@ TEST(DistanceRings, KeptRingsAreTheComputedOnes) {
   EXPECT_EQ(cache.Size(), 3u);
 }
 
+bool SamePixels(const MapCanvas& a, const MapCanvas& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    if (!std::equal(a.Pixels().Row(y), a.Pixels().Row(y) + a.Width(), b.Pixels().Row(y))) return false;
+  return true;
+}
+
 // A ring's pixels kept for a mapping are the ones converted afresh, whichever
 // mappings asked in between (two are kept, a third takes the place of the
-// one used longest ago), and its pieces draw what the whole ring draws.
+// one used longest ago); its pieces draw what the whole ring draws, and so
+// do the places recorded from drawing them.
 TEST(DistanceRings, KeptPixelsAreTheConvertedOnes) {
   ViewWindow a;
   InitialLatitudeFactor(a);
@@ -93,12 +100,14 @@ TEST(DistanceRings, KeptPixelsAreTheConvertedOnes) {
   c.west += 50000;
   PictureSize size;
   const Rect picture{0, 0, size.width, size.height};
+  constexpr int kSide = 700;  // a raster beyond the picture
   RingCache cache;
-  for (const ViewWindow* v : {&a, &b, &a, &c, &b, &a, &c}) {
+  int stores = 0, recordings = 0;
+  for (const ViewWindow* v : {&a, &b, &a, &b, &a, &c, &b, &a, &c}) {
     const PixelMapping mapping(*v, size);
     for (const MapPoint centre : {kTokyo, MapPoint{2850000, 4500000}, MapPoint{4700000, 6400000}})
       for (const float r : {50.0f, 300.0f, 1200.0f, 5000.0f}) {
-        const RingPixels kept = cache.Pixels(centre, r, mapping);
+        const RingPixels kept = cache.Pixels(centre, r, mapping, kSide, kSide);
         std::vector<PixelPoint> fresh(kRingDirections + 1);
         bool touches = false;
         fresh.resize(mapping.ToPixels(ComputeRing(centre, r), fresh.data(), size.width, size.height, touches));
@@ -108,18 +117,32 @@ TEST(DistanceRings, KeptPixelsAreTheConvertedOnes) {
         EXPECT_EQ(kept.visible, std::any_of(fresh.begin(), fresh.end(), [&](PixelPoint q) {
                     return q.x >= 1 && q.x < size.width && q.y >= 1 && q.y < size.height;
                   }));
-        MapCanvas whole(700, 700, nullptr, kWater), pieces(700, 700, nullptr, kWater);
+        MapCanvas whole(kSide, kSide, nullptr, kWater), drawn(kSide, kSide, nullptr, kWater);
         whole.SetPenColour(kRed);
-        pieces.SetPenColour(kRed);
+        drawn.SetPenColour(kRed);
         whole.Polyline(fresh, picture);
-        for (const RingPiece& piece : kept.pieces)
-          pieces.Polyline(kept.vertices.subspan(piece.first, piece.count), picture);
-        for (int y = 0; y < 700; ++y)
-          ASSERT_TRUE(std::equal(whole.Pixels().Row(y), whole.Pixels().Row(y) + 700, pieces.Pixels().Row(y)))
-              << "row " << y << " of the ring of " << r << " km";
+        if (kept.stroke.kept) {
+          drawn.Store(kept.stroke.places, kept.stroke.top, kept.stroke.bottom);
+          ++stores;
+        } else if (kept.stroke.wanted) {
+          std::vector<std::uint32_t>& places = cache.StrokeBuffer();
+          places.clear();
+          for (const RingPiece& piece : kept.pieces)
+            EXPECT_TRUE(drawn.Polyline(kept.vertices.subspan(piece.first, piece.count), picture, places));
+          cache.KeepStroke();
+          ++recordings;
+        } else {
+          for (const RingPiece& piece : kept.pieces)
+            drawn.Polyline(kept.vertices.subspan(piece.first, piece.count), picture);
+        }
+        EXPECT_TRUE(SamePixels(whole, drawn)) << v->west << " " << r << (kept.stroke.kept ? " stored" : " drawn");
       }
   }
   EXPECT_EQ(cache.Size(), 12u);
+  // A mapping's second drawing of a ring records its places and the third
+  // stores them; after c, each view displaced the other two.
+  EXPECT_EQ(recordings, 2 * 12);
+  EXPECT_EQ(stores, 12);
 }
 
 class CirclesTest : public ::testing::Test {
