@@ -134,6 +134,21 @@ const PictureCase kCases[] = {
                                    .interval_km = 150,
                                    .concentric = true});
      }},
+    // 120 centres with rings every 50 km, drawn eight times: the latitude
+    // factor settles into two values by the third redraw, and from the third
+    // redraw with each the rings write the places kept from the one before.
+    {"circles_many_sets_redrawn", 4, 600, kStandardRange, 8, Defaults,
+     [](Overlays& v) {
+       v.circles.active = true;
+       const Range r = kStandardRange;
+       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i)
+         v.circles.sets.push_back({.centre_x = r.west + (2 * (i % 12) + 1) * r.width / 24,
+                                   .centre_y = r.south + (2 * (i / 12) + 1) * r.width / 20,
+                                   .interval_km = 50,
+                                   .pen_width = i % 17 == 0 ? 2 : 1,
+                                   .colour = i % 2 ? 0x000000FFu : 0x00008000u,
+                                   .concentric = true});
+     }},
     // Every prefecture by class, one without a value hatched, the legend
     // where it covers the least land; a highlight over the classes.
     // The municipalities: the boundary layer, the wards fainter; chosen
