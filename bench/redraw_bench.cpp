@@ -81,9 +81,23 @@ void BM_FillFloor(benchmark::State& st) {
   }
 }
 
+// Moves the view to the next of three places a pixel apart, as the arrow
+// keys move it: nothing worked out for the view before is of use.
+struct MovingView {
+  explicit MovingView(BenchMap& s) : s_(s), west_(s.doc.view.west), step_(s.doc.view.width / s.doc.size.width) {}
+  ~MovingView() { s_.doc.view.west = west_; }
+  void Next() { s_.doc.view.west = west_ + step_ * (place_++ % 3); }
+  BenchMap& s_;
+  const std::int32_t west_, step_;
+  int place_ = 0;
+};
+
+// Args: magnification, size, and whether the view moves on each redraw.
 void BM_RedrawMap(benchmark::State& st) {
   BenchMap& s = State(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)));
+  MovingView view(s);
   for (auto _ : st) {
+    if (st.range(2)) view.Next();
     s.Redraw();
     benchmark::ClobberMemory();
   }
@@ -191,15 +205,12 @@ void BM_RedrawWithCircles(benchmark::State& st) {
   }
   circles.active = true;
   s.Redraw();
-  const std::int32_t west = s.doc.view.west, step = s.doc.view.width / side;
-  const bool moving = st.range(4) != 0;
-  int place = 0;
+  MovingView moving(s);
   for (auto _ : st) {
-    if (moving) s.doc.view.west = west + step * (place++ % 3);
+    if (st.range(4)) moving.Next();
     s.Redraw();
     benchmark::ClobberMemory();
   }
-  s.doc.view.west = west;
   circles.sets.clear();
   circles.active = false;
 }
@@ -332,9 +343,11 @@ void BM_FloodFillSea(benchmark::State& st) {
 }
 
 BENCHMARK(BM_FillFloor)->Name("Floor/M4_2400px")->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4")->Args({4, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4")->Args({4, 1, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/600px_M4_moving")->Args({4, 1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillFloor)->Name("Floor/M5_3000px")->Arg(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5")->Args({5, 5, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawMap)->Name("RedrawMap/3000px_M5_moving")->Args({5, 5, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawAllPrefectures)->Name("RedrawMap/3000px_M5_47_prefectures")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithPaint)->Name("RedrawMap/3000px_M5_1299_paints")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawWithSeaPaint)
@@ -407,17 +420,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     const std::pair<const char*, const char*> pairs[] = {
         {"RedrawMap/600px_M4", "Floor/M4_2400px"},
+        {"RedrawMap/600px_M4_moving", "Floor/M4_2400px"},
         {"RedrawMap/3000px_M5", "Floor/M5_3000px"},
+        {"RedrawMap/3000px_M5_moving", "Floor/M5_3000px"},
         {"RedrawMap/3000px_M5_47_prefectures", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_1299_paints", "RedrawMap/3000px_M5_moving"},
         {"RedrawMap/3000px_M5_1299_sea_paints", "RedrawMap/3000px_M5"},
+        {"RedrawMap/3000px_M5_1299_sea_paints", "RedrawMap/3000px_M5_moving"},
         {"RedrawMap/600px_M4_1299_sea_paints", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_1299_sea_paints", "RedrawMap/600px_M4_moving"},
         {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_120_rings", "RedrawMap/600px_M4_moving"},
         {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4"},
-        {"RedrawMap/600px_M4_120_sets_50km_moving", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_120_sets_50km", "RedrawMap/600px_M4_moving"},
+        {"RedrawMap/600px_M4_120_sets_50km_moving", "RedrawMap/600px_M4_moving"},
         {"RedrawMap/3000px_M5_120_circle_sets", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_whole_120_sets_every_km", "RedrawMap/3000px_M5"},
         {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4"},
+        {"RedrawMap/600px_M4_10_labels_2400pt", "RedrawMap/600px_M4_moving"},
         {"RedrawMap/3000px_M5_municipal_borders", "RedrawMap/3000px_M5"},
         {"RedrawMap/3000px_M5_municipal_borders_52_chosen", "RedrawMap/3000px_M5"},
         {"LoadMunicipalMap", "LoadMapStore"},
@@ -431,7 +452,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (auto [a, b] : pairs) {
       auto ia = times_.find(a), ib = times_.find(b);
       if (ia != times_.end() && ib != times_.end() && ib->second > 0)
-        std::printf("  %-44s / %-22s = %.2f\n", a, b, ia->second / ib->second);
+        std::printf("  %-44s / %-27s = %.2f\n", a, b, ia->second / ib->second);
     }
   }
 

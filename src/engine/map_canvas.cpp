@@ -103,6 +103,53 @@ bool MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip, std::vec
   return true;
 }
 
+bool MapCanvas::Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends,
+                         std::vector<FillRun>& runs, std::vector<std::uint32_t>& places) {
+  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
+  if (!plain || recorder_ || brush_style_ == BrushStyle::kHatched ||
+      static_cast<std::uint64_t>(Width()) * Height() > UINT32_MAX) {
+    Polygons(points, ring_ends);
+    return false;
+  }
+  if (points.empty() || ring_ends.empty() || ring_ends.back() != points.size()) return true;
+  if (brush_style_ == BrushStyle::kSolid) {
+    const Colour c = brush_colour_;
+    scanner_.Scan(points, ring_ends, Width(), Height(), [&](int y, int x0, int x1) {
+      Span(y, x0, x1, c);
+      runs.push_back({y, x0, x1});
+    });
+  }
+  const Pixel colour = ToPixel(pen_.colour);
+  const Pixel* const start = raster_.Rows(0, 0);  // row 0's start, no row handed out
+  auto put = [&](Pixel* p) {
+    *p = colour;
+    places.push_back(static_cast<std::uint32_t>(p - start));
+  };
+  std::size_t begin = 0;
+  for (const std::size_t end : ring_ends) {
+    for (std::size_t i = begin; i < end; ++i) PlainLine(points[i], points[i + 1 == end ? begin : i + 1], put);
+    begin = end;
+  }
+  return true;
+}
+
+void MapCanvas::Replay(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top, int bottom) {
+  if (brush_style_ == BrushStyle::kSolid)
+    for (const FillRun& run : runs) Span(run.y, run.x0, run.x1, brush_colour_);
+  Store(places, top, bottom);
+}
+
+// A line of a one-pixel pen anywhere, each of its pixels in the raster
+// handed to `put`.
+template <typename Put>
+void MapCanvas::PlainLine(PixelPoint a, PixelPoint b, Put&& put) {
+  if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
+    StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, put);
+  } else {
+    ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { put(&raster_.At(x, y)); });
+  }
+}
+
 void MapCanvas::Store(std::span<const std::uint32_t> places, int top, int bottom) {
   Pixel* const pixels = raster_.Rows(top, bottom);
   const Pixel colour = ToPixel(pen_.colour);
@@ -153,12 +200,7 @@ void MapCanvas::PenLine(PixelPoint a, PixelPoint b, long long& pattern) {
   if (!dotted && pen_.mode == PenMode::kCopy) {
     // The common case, coastlines and borders: plain stores.
     const Pixel colour = ToPixel(pen_.colour);
-    if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
-      StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b,
-                [colour](Pixel* p) { *p = colour; });
-    } else {
-      ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { raster_.At(x, y) = colour; });
-    }
+    PlainLine(a, b, [colour](Pixel* p) { *p = colour; });
     return;
   }
   ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t i) {

@@ -34,6 +34,11 @@ struct Pen {
 // GetPixel's answer for a position off the raster.
 constexpr Colour kNoColour = 0xFFFFFFFF;
 
+// A run of filled pixels in one row, [x0, x1).
+struct FillRun {
+  std::int32_t y, x0, x1;
+};
+
 class MapCanvas {
  public:
   MapCanvas() = default;
@@ -91,6 +96,16 @@ class MapCanvas {
   // another is a hole), then each ring's outline. Ring k is points
   // [ring_ends[k - 1], ring_ends[k]); the last end is points.size().
   void Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends);
+  // The same, what it wrote recorded: the fill's runs (a solid brush) and
+  // the outlines' places, so that Replay can write them again while nothing
+  // they depend on changes. Only a solid or clear brush and a solid pen one
+  // pixel wide on a canvas without a vector backend record; otherwise the
+  // area is drawn as above and false returned.
+  bool Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, std::vector<FillRun>& runs,
+                std::vector<std::uint32_t>& places);
+  // The brush over recorded runs (when it is solid), then the pen colour at
+  // recorded places, all within rows top to bottom - 1.
+  void Replay(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top, int bottom);
   // Outline on the rectangle's border pixels, the inside filled with the brush.
   void Rectangle(Rect r);
   void TextOut(int x, int y, std::string_view utf8);
@@ -120,6 +135,8 @@ class MapCanvas {
   void Plot(int x, int y);
   template <typename Put>
   void PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& put);
+  template <typename Put>
+  void PlainLine(PixelPoint a, PixelPoint b, Put&& put);
   void Span(int y, int x0, int x1, Colour c);
   // One pen line; `pattern` counts pixels along the current polyline.
   void PenLine(PixelPoint a, PixelPoint b, long long& pattern);

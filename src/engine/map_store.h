@@ -31,6 +31,9 @@ class PolygonTable {
     return {points_.data() + begin, end - begin};
   }
   std::size_t TotalPoints() const { return points_.size(); }
+  // Different for every table filled: two tables of one version hold the
+  // same points (one is a copy or a move of the other).
+  std::uint64_t Version() const { return version_; }
 
   // Appends a polygon of n points, all (0, 0), and returns them to be filled.
   std::span<MapPoint> Append(std::size_t n);
@@ -40,6 +43,7 @@ class PolygonTable {
  private:
   std::vector<std::size_t> starts_;
   std::vector<MapPoint, BulkAllocator<MapPoint>> points_;
+  std::uint64_t version_ = 0;
 };
 
 struct MapStore {

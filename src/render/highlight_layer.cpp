@@ -26,7 +26,7 @@ class Highlighter {
     const PolygonTable& areas = store_.prefectures;
     for (int i = 0; i < areas.Count(); ++i) {
       if (IndexOf(store_.prefecture_area_prefectures, i) != s) continue;
-      Highlighted(areas.Polygon(i));
+      Highlighted(areas, i);
       // The northern islands belong to 北海道 and carry no index of their own.
       if (s == kHokkaido) Table(store_.northern);
     }
@@ -49,21 +49,21 @@ class Highlighter {
 
   // Filled in the highlight colour, outlined in the border colour; the pen's
   // width and style stay as they are.
-  void Highlighted(std::span<const MapPoint> points) {
+  void Highlighted(const PolygonTable& table, int i) {
     canvas_.SetPenColour(border_);
     canvas_.SetBrushColour(fill_);
     if (hatched_) canvas_.SetBrushStyle(BrushStyle::kHatched);
-    painter_.Polygon(points);
+    painter_.Polygon(table, i);
     canvas_.SetBrushStyle(BrushStyle::kSolid);
   }
 
   void Table(const PolygonTable& table) {
-    for (int i = 0; i < table.Count(); ++i) Highlighted(table.Polygon(i));
+    for (int i = 0; i < table.Count(); ++i) Highlighted(table, i);
   }
 
   void Matching(const PolygonTable& table, const std::vector<int>& list, int s) {
     for (int i = 0; i < table.Count(); ++i)
-      if (IndexOf(list, i) == s) Highlighted(table.Polygon(i));
+      if (IndexOf(list, i) == s) Highlighted(table, i);
   }
 
   // The prefecture's enclosed water area, painted water again inside it.
@@ -71,7 +71,7 @@ class Highlighter {
     if (entry >= store_.islands.Count()) return;
     canvas_.SetPenColour(border_);
     canvas_.SetBrushColour(water_);
-    painter_.Polygon(store_.islands.Polygon(entry));
+    painter_.Polygon(store_.islands, entry);
   }
 
   MapPainter& painter_;

@@ -10,7 +10,7 @@ constexpr int kFirstMinorIsland = 1;
 constexpr int kLastMinorIsland = 39;
 
 void DrawIslandEntry(MapPainter& painter, const MapStore& store, int i) {
-  if (i < store.islands.Count()) painter.Polygon(store.islands.Polygon(i));
+  if (i < store.islands.Count()) painter.Polygon(store.islands, i);
 }
 
 }  // namespace
@@ -21,7 +21,7 @@ void DrawIslands(MapPainter& painter, const MapStore& store, const DisplayOption
   for (int i = 0; i < islands.Count(); ++i) {
     if (i == kIslandBayKochi || i == kIslandBayNagasaki) continue;
     if (options.four_islands_only && i >= kFirstMinorIsland && i <= kLastMinorIsland) continue;
-    painter.Polygon(islands.Polygon(i));
+    painter.Polygon(islands, i);
   }
 }
 
@@ -61,7 +61,7 @@ void DrawBorders(MapPainter& painter, const MapStore& store, const DisplayOption
   canvas.Layer("borders");
   canvas.SetPenColour(options.border);
   canvas.SetPenStyle(options.dotted ? PenStyle::kDotted : PenStyle::kSolid);
-  for (int i = 0; i < store.borders.Count(); ++i) painter.Polyline(store.borders.Polygon(i));
+  for (int i = 0; i < store.borders.Count(); ++i) painter.Polyline(store.borders, i);
 }
 
 }  // namespace kartix

@@ -9,16 +9,28 @@ void MapPainter::Polygon(std::span<const MapPoint> points) {
   if (touches) canvas_.Polygon(pixels);
 }
 
+void MapPainter::Polygon(const PolygonTable& table, int i) {
+  Area(table, i, 1, false, [&] { Polygon(table.Polygon(i)); });
+}
+
 void MapPainter::Table(const PolygonTable& table) {
-  for (int i = 0; i < table.Count(); ++i) Polygon(table.Polygon(i));
+  for (int i = 0; i < table.Count(); ++i) Polygon(table, i);
 }
 
 void MapPainter::Rings(const PolygonTable& table, int first, int count) {
+  Area(table, first, count, false, [&] {
+    bool touches = false;
+    const auto pixels = ConvertRings(table, first, count, touches);
+    if (touches) canvas_.Polygons(pixels, ring_ends_);
+  });
+}
+
+std::span<const PixelPoint> MapPainter::ConvertRings(const PolygonTable& table, int first, int count, bool& touches) {
   std::size_t total = 0;
   for (int i = first; i < first + count; ++i) total += table.Polygon(i).size();
   if (points_.size() < total) points_.resize(total);
   ring_ends_.clear();
-  bool touches = false;
+  touches = false;
   std::size_t at = 0;
   for (int i = first; i < first + count; ++i) {
     bool ring_touches = false;
@@ -26,7 +38,47 @@ void MapPainter::Rings(const PolygonTable& table, int first, int count) {
     touches = touches || ring_touches;
     ring_ends_.push_back(at);
   }
-  if (touches) canvas_.Polygons({points_.data(), at}, ring_ends_);
+  return {points_.data(), at};
+}
+
+template <typename Draw>
+void MapPainter::Area(const PolygonTable& table, int first, int count, bool open, Draw&& draw) {
+  // Only what Replay writes back exactly: a solid or clear brush, a plain
+  // pen, no vector backend listening.
+  const Pen& pen = canvas_.PenState();
+  const BrushStyle brush = canvas_.BrushStyleNow();
+  if (!areas_ || count <= 0 || canvas_.Recorder() || brush == BrushStyle::kHatched || pen.width != 1 ||
+      pen.style != PenStyle::kSolid || pen.mode != PenMode::kCopy)
+    return draw();
+  std::size_t total = 0;
+  for (int i = first; i < first + count; ++i) total += table.Polygon(i).size();
+  const AreaKey key{table.Polygon(first).data(), total, table.Version(),
+                    open                          ? AreaDrawn::kOpenLine
+                    : brush == BrushStyle::kSolid ? AreaDrawn::kFilled
+                                                  : AreaDrawn::kOutlined};
+  const KeptArea kept = areas_->Find(key, mapping_, canvas_.Width(), canvas_.Height());
+  if (kept.kept) {
+    if (open) return canvas_.Store(kept.places, kept.top, kept.bottom);
+    return canvas_.Replay(kept.runs, kept.places, kept.top, kept.bottom);
+  }
+  if (!kept.wanted) return draw();
+  bool touches = false;
+  const auto pixels = ConvertRings(table, first, count, touches);
+  std::vector<FillRun>& runs = areas_->Runs();
+  std::vector<std::uint32_t>& places = areas_->Places();
+  runs.clear();
+  places.clear();
+  if (open) {
+    // An open line draws to the raster's edges, as LineTo does.
+    if (!pixels.empty() && canvas_.Polyline(pixels, {0, 0, canvas_.Width(), canvas_.Height()}, places)) areas_->Keep();
+    return;
+  }
+  // An area wholly off the raster is kept as writing nothing.
+  if (!touches || canvas_.Polygons(pixels, ring_ends_, runs, places)) areas_->Keep();
+}
+
+void MapPainter::Polyline(const PolygonTable& table, int i) {
+  Area(table, i, 1, true, [&] { Polyline(table.Polygon(i)); });
 }
 
 void MapPainter::Polyline(std::span<const MapPoint> points) {

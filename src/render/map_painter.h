@@ -8,6 +8,7 @@
 #include "engine/map_canvas.h"
 #include "engine/map_store.h"
 #include "engine/view_window.h"
+#include "render/area_cache.h"
 
 namespace kartix {
 
@@ -17,13 +18,17 @@ using PointBuffer = std::vector<PixelPoint>;
 
 class MapPainter {
  public:
-  MapPainter(MapCanvas& canvas, const PixelMapping& mapping, PointBuffer& points)
-      : canvas_(canvas), mapping_(mapping), points_(points) {}
+  // With `areas`, the areas of tables are written again from what their
+  // drawing under the same mapping wrote before.
+  MapPainter(MapCanvas& canvas, const PixelMapping& mapping, PointBuffer& points, AreaCache* areas = nullptr)
+      : canvas_(canvas), mapping_(mapping), points_(points), areas_(areas) {}
 
   MapCanvas& Canvas() { return canvas_; }
 
   // A closed polygon, filled with the brush and outlined with the pen.
   void Polygon(std::span<const MapPoint> points);
+  // Polygon i of a table.
+  void Polygon(const PolygonTable& table, int i);
   // Every polygon of a table in file order.
   void Table(const PolygonTable& table);
   // Polygons first … first + count - 1 of a table as one area: filled
@@ -32,14 +37,24 @@ class MapPainter {
   void Rings(const PolygonTable& table, int first, int count);
   // An open line from the first point to the last.
   void Polyline(std::span<const MapPoint> points);
+  // Polyline i of a table.
+  void Polyline(const PolygonTable& table, int i);
 
  private:
   // Converts into the buffer's first points and returns them.
   std::span<const PixelPoint> Convert(std::span<const MapPoint> points, bool& touches);
+  // Rings [ring_begin, ring_end) of the table's points from `points` on,
+  // converted and filled together; `touches` whether they meet the raster.
+  std::span<const PixelPoint> ConvertRings(const PolygonTable& table, int first, int count, bool& touches);
+  // The area written from what was kept, or drawn (and recorded when
+  // wanted); `draw` draws it without the memory.
+  template <typename Draw>
+  void Area(const PolygonTable& table, int first, int count, bool open, Draw&& draw);
 
   MapCanvas& canvas_;
   const PixelMapping& mapping_;
   PointBuffer& points_;
+  AreaCache* areas_;
   std::vector<std::size_t> ring_ends_;
 };
 

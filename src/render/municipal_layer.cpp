@@ -37,7 +37,7 @@ void DrawMunicipalBorders(MapPainter& painter, const MunicipalMap& map, const Mu
     const bool ward = map.ranks[i] == BorderRank::kWard;
     if (ward && !wards_drawn) continue;
     canvas.SetPenColour(ward ? ward_colour : overlay.border);
-    painter.Polyline(map.borders.Polygon(i));
+    painter.Polyline(map.borders, i);
   }
   canvas.SetPenStyle(PenStyle::kSolid);
 }
@@ -70,7 +70,7 @@ void DrawMunicipalHighlights(MapPainter& painter, const MunicipalMap& map, const
   for (std::size_t c = 0; c < whole.size(); ++c) {
     if (!whole[c] || c >= map.city_outline_spans.size()) continue;
     const auto [first, count] = map.city_outline_spans[c];
-    for (int i = first; i < first + count; ++i) painter.Polyline(map.city_outlines.Polygon(i));
+    for (int i = first; i < first + count; ++i) painter.Polyline(map.city_outlines, i);
   }
 }
 

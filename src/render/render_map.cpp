@@ -33,10 +33,11 @@ class Redraw {
         memory_(memory),
         view_(input.view),
         mapping_(view_, input.frame),
-        painter_(canvas, mapping_, memory.points),
+        painter_(canvas, mapping_, memory.points, &memory.areas),
         municipal_map_(input.overlays.municipal.map.get()) {}
 
   RenderResult Run() {
+    memory_.areas.BeginRedraw();
     // Dotted borders need a second pass that draws the coastlines solid
     // over them.
     const bool dotted_pass = options_.borders && options_.dotted;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/region_fills.h"
+#include "render/area_cache.h"
 #include "render/map_painter.h"
 #include "render/ring_cache.h"
 
@@ -10,6 +11,7 @@ namespace kartix {
 
 struct RenderMemory {
   PointBuffer points;   // converted points, reused polygon to polygon
+  AreaCache areas;      // what the map's areas wrote, per mapping
   RingCache rings;      // distance rings in map units
   RegionFills regions;  // the paint records' regions
 };

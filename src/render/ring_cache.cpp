@@ -55,7 +55,7 @@ RingVertices ComputeRing(MapPoint c, float r) {
   return ring;
 }
 
-std::size_t RingCache::Hash(const Key& k) {
+std::size_t RingCache::Hash::operator()(const Key& k) const {
   // The radii of a set differ in the float's high bits only: every bit of
   // the key is mixed into the low bits the table's slots use.
   std::uint64_t h = (std::uint64_t{static_cast<std::uint32_t>(k.x)} << 32 | static_cast<std::uint32_t>(k.y)) ^
@@ -66,30 +66,14 @@ std::size_t RingCache::Hash(const Key& k) {
 }
 
 std::ptrdiff_t RingCache::Find(const Key& key) {
-  if (table_.empty()) table_.resize(1024);
-  std::size_t mask = table_.size() - 1;
-  std::size_t at = Hash(key) & mask;
-  for (; table_[at].ring_plus_one != 0; at = (at + 1) & mask)
-    if (table_[at].key == key) return table_[at].ring_plus_one - 1;
+  if (const std::uint32_t* ring = index_.Find(key)) return *ring;
   if (rings_.size() >= kLargestRings) {
     transient_ = ComputeRing({key.x, key.y}, key.r);
     return -1;
   }
   rings_.push_back(ComputeRing({key.x, key.y}, key.r));
   converted_.emplace_back();
-  table_[at] = {key, static_cast<std::uint32_t>(rings_.size())};
-  if (2 * rings_.size() > table_.size()) {
-    // Kept at most half full: a probe seldom passes more than one other key.
-    std::vector<Entry> old(2 * table_.size());
-    old.swap(table_);
-    mask = table_.size() - 1;
-    for (const Entry& e : old) {
-      if (e.ring_plus_one == 0) continue;
-      std::size_t to = Hash(e.key) & mask;
-      while (table_[to].ring_plus_one != 0) to = (to + 1) & mask;
-      table_[to] = e;
-    }
-  }
+  index_.Insert(key, static_cast<std::uint32_t>(rings_.size() - 1));
   return static_cast<std::ptrdiff_t>(rings_.size()) - 1;
 }
 
@@ -99,25 +83,13 @@ const RingVertices& RingCache::Ring(MapPoint centre, float radius_km) {
 }
 
 std::size_t RingCache::SlotFor(const PixelMapping& mapping, int raster_width, int raster_height) {
-  auto holds = [&](const Slot& slot) {
-    return slot.mapping && *slot.mapping == mapping && slot.raster_width == raster_width &&
-           slot.raster_height == raster_height;
-  };
-  std::size_t s = 0;
-  if (holds(slots_[0])) {
-    s = 0;
-  } else if (holds(slots_[1])) {
-    s = 1;
-  } else {
-    // The slot used longest ago takes the new mapping.
-    s = slots_[0].last_used <= slots_[1].last_used ? 0 : 1;
-    Slot& slot = slots_[s];
-    slot.mapping = mapping;
-    slot.raster_width = raster_width;
-    slot.raster_height = raster_height;
-    StartAfresh(slot);
+  bool fresh = false;
+  const std::size_t s = mappings_.For(mapping, raster_width, raster_height, fresh);
+  if (fresh) {  // emptied, keeping the room for the next mapping's rings
+    slots_[s].points.clear();
+    slots_[s].pieces.clear();
+    slots_[s].places.clear();
   }
-  slots_[s].last_used = ++uses_;
   return s;
 }
 
@@ -150,13 +122,6 @@ RingPixels RingCache::Convert(const RingVertices& vertices, const PixelMapping& 
   return {pixels, {pieces.data() + first_piece, pieces.size() - first_piece}, touches, visible};
 }
 
-void RingCache::StartAfresh(Slot& slot) {
-  slot.generation = ++generations_;
-  slot.points.clear();
-  slot.pieces.clear();
-  slot.places.clear();
-}
-
 RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping, int raster_width,
                              int raster_height) {
   wanted_ring_ = -1;
@@ -170,11 +135,11 @@ RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMappin
     return Convert(vertices, mapping, scratch_, scratch_pieces_);
   }
   Converted& c = converted_[static_cast<std::size_t>(i)][s];
-  const bool converted = c.generation != slot.generation;
+  const bool converted = c.generation != mappings_.Generation(s);
   if (converted) {
     const std::size_t first = slot.points.size(), first_piece = slot.pieces.size();
     const RingPixels pixels = Convert(vertices, mapping, slot.points, slot.pieces);
-    c = {.generation = slot.generation,
+    c = {.generation = mappings_.Generation(s),
          .first = static_cast<std::uint32_t>(first),
          .count = static_cast<std::uint32_t>(pixels.vertices.size()),
          .first_piece = static_cast<std::uint32_t>(first_piece),
@@ -213,7 +178,7 @@ void RingCache::KeepStroke() {
     low = std::min(low, at);
     high = std::max(high, at);
   }
-  const auto width = static_cast<std::uint32_t>(std::max(slot.raster_width, 1));
+  const auto width = static_cast<std::uint32_t>(std::max(mappings_.RasterWidth(wanted_slot_), 1));
   c.first_place = static_cast<std::uint32_t>(slot.places.size());
   c.places = static_cast<std::uint32_t>(places.size());
   c.top = places.empty() ? 0 : static_cast<std::int32_t>(low / width);

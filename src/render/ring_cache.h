@@ -13,6 +13,8 @@
 
 #include "engine/map_store.h"
 #include "engine/view_window.h"
+#include "render/mapping_slots.h"
+#include "render/open_table.h"
 
 namespace kartix {
 
@@ -80,7 +82,9 @@ class RingCache {
     float r;
     friend bool operator==(const Key&, const Key&) = default;
   };
-  static std::size_t Hash(const Key& k);
+  struct Hash {
+    std::size_t operator()(const Key& k) const;
+  };
   // Where a ring's pixels lie in a slot, for the slot's generation.
   struct Converted {
     std::uint64_t generation = 0;
@@ -93,12 +97,8 @@ class RingCache {
     // moves on each redraw (dragged, wheeled) never pays for recording.
     enum class Stroke : std::uint8_t { kDrawnOnce, kWanted, kKept, kTooMany } stroke = Stroke::kDrawnOnce;
   };
-  // The pixels of the rings drawn under one mapping, one after another.
+  // The pixels of the rings drawn under one slot's mapping, one after another.
   struct Slot {
-    std::optional<PixelMapping> mapping;
-    int raster_width = 0, raster_height = 0;
-    std::uint64_t generation = 0;  // changes when the slot takes another mapping
-    std::uint64_t last_used = 0;
     std::vector<PixelPoint> points;
     std::vector<RingPiece> pieces;
     std::vector<std::uint32_t> places;
@@ -107,22 +107,15 @@ class RingCache {
   // ring is then in transient_).
   std::ptrdiff_t Find(const Key& key);
   std::size_t SlotFor(const PixelMapping& mapping, int raster_width, int raster_height);
-  void StartAfresh(Slot& slot);
   static RingPixels Convert(const RingVertices& vertices, const PixelMapping& mapping, std::vector<PixelPoint>& out,
                             std::vector<RingPiece>& pieces);
 
-  // An open table of keys and ring numbers, apart from the rings and small
-  // enough to stay in the cache: a redraw looks up thousands of rings.
-  struct Entry {
-    Key key;
-    std::uint32_t ring_plus_one = 0;  // 0: empty
-  };
-  std::vector<Entry> table_;
+  OpenTable<Key, Hash> index_;  // the ring number of each key
   std::deque<RingVertices> rings_;
   std::vector<std::array<Converted, 2>> converted_;  // per ring, per slot
   RingVertices transient_;                           // a ring past the limit
+  MappingSlots mappings_;
   std::array<Slot, 2> slots_;
-  std::uint64_t generations_ = 0, uses_ = 0;
   std::vector<PixelPoint> scratch_;  // pixels past a slot's limit
   std::vector<RingPiece> scratch_pieces_;
   std::vector<std::uint32_t> stroke_buffer_;

@@ -49,6 +49,7 @@ class PictureSession {
   }
   ImageView View() const { return ViewOf(canvas_.Pixels(), doc_.size.width, doc_.size.height); }
   const MapDocument& Document() const { return doc_; }
+  MapDocument& Doc() { return doc_; }
 
  private:
   MapDocument doc_;

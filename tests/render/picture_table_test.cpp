@@ -6,16 +6,19 @@
 //   KARTIX_PICTURES_PNG=DIR     writes each picture to DIR/<name>.png
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "output/image_writers.h"
 #include "painting/paint_files.h"
 #include "picture_session.h"
+#include "render/render_map.h"
 
 namespace kartix {
 namespace {
@@ -285,6 +288,41 @@ TEST(PictureTable, EveryPictureMatchesItsDigest) {
   if (Regenerating()) {
     std::ofstream(kTableFile) << regenerated.str();
     std::printf("rewrote %s\n", kTableFile);
+  }
+}
+
+// Every case drawn six times as the picture on the screen is, the memory of
+// the redraws before (the areas' runs and places, the rings) kept, against
+// the same redraws drawn afresh with nothing kept: the whole raster is the
+// same at every redraw. The view's two latitude factors each come back from
+// the fourth redraw, so the last ones write what earlier ones kept.
+TEST(PictureTable, RedrawsFromKeptMemoryDrawWhatDrawingAfreshDraws) {
+  for (const PictureCase& c : kCases) {
+    // Their rings are checked on their own (DistanceRings); computing
+    // thousands afresh on every redraw would take seconds.
+    if (std::string_view(c.name).starts_with("circles_many_sets")) continue;
+    PictureRequest request{c.max_magnification, c.side, c.range, 0, {}, {}};
+    c.options(request.options);
+    if (c.overlays) c.overlays(request.overlays);
+    PictureSession picture(request);
+    ASSERT_TRUE(picture.Ok()) << c.name;
+    MapDocument& doc = picture.Doc();
+    const int raster = kBaseSide * c.max_magnification;
+    MapCanvas kept(raster, raster, TestFace(), doc.options.water), fresh = kept;
+    RenderMemory memory;
+    for (int i = 0; i < 6; ++i) {
+      PrepareMunicipalMap(doc);
+      const RenderInput input = RenderInputOf(doc, i == 0);
+      RenderMemory none;
+      RenderMap(input, fresh, none);
+      const RenderResult result = RenderMap(input, kept, memory);
+      doc.view.latitude_factor = result.latitude_factor;
+      doc.view.km_per_degree = result.km_per_degree;
+      bool same = true;
+      for (int y = 0; y < raster && same; ++y)
+        same = std::equal(kept.Pixels().Row(y), kept.Pixels().Row(y) + raster, fresh.Pixels().Row(y));
+      EXPECT_TRUE(same) << c.name << ": redraw " << i + 1 << " differs from the one drawn afresh";
+    }
   }
 }
 

@@ -1,0 +1,34 @@
+// Two places for pixels worked out under one mapping each. A view's redraws
+// alternate between two refinements of its latitude factor, so two are kept;
+// a third mapping takes the place of the one used longest ago.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/view_window.h"
+
+namespace kartix {
+
+class MappingSlots {
+ public:
+  // The slot holding the mapping's pixels on a raster of this size; `fresh`
+  // when it was just given to them (what it held is to be dropped).
+  std::size_t For(const PixelMapping& mapping, int raster_width, int raster_height, bool& fresh);
+  // Changes whenever the slot is given to another mapping: a record of an
+  // older generation is not this slot's.
+  std::uint64_t Generation(std::size_t slot) const { return slots_[slot].generation; }
+  int RasterWidth(std::size_t slot) const { return slots_[slot].raster_width; }
+
+ private:
+  struct Slot {
+    std::optional<PixelMapping> mapping;
+    int raster_width = 0, raster_height = 0;
+    std::uint64_t generation = 0, last_used = 0;
+  };
+  std::array<Slot, 2> slots_;
+  std::uint64_t generations_ = 0, uses_ = 0;
+};
+
+}  // namespace kartix
