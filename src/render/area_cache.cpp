@@ -14,8 +14,11 @@ std::size_t AreaCache::Hash::operator()(const AreaKey& k) const {
 
 KeptArea AreaCache::Find(const AreaKey& key, const PixelMapping& mapping, int raster_width, int raster_height) {
   wanted_ = -1;
+  // A redraw draws every area through one mapping: its slot is found once.
   bool fresh = false;
-  const std::size_t s = mappings_.For(mapping, raster_width, raster_height, fresh);
+  if (redraw_slot_.redraw != redraws_ || redraw_slot_.mapping != &mapping)
+    redraw_slot_ = {redraws_, &mapping, mappings_.For(mapping, raster_width, raster_height, fresh)};
+  const std::size_t s = redraw_slot_.slot;
   Slot& slot = slots_[s];
   if (fresh) {  // emptied, keeping the room for the next mapping's areas
     slot.index.Clear();

@@ -74,6 +74,11 @@ class AreaCache {
   };
   MappingSlots mappings_;
   std::uint64_t redraws_ = 0;
+  struct {
+    std::uint64_t redraw = 0;
+    const PixelMapping* mapping = nullptr;
+    std::size_t slot = 0;
+  } redraw_slot_;
   std::array<Slot, 2> slots_;
   std::vector<FillRun> run_buffer_;
   std::vector<std::uint32_t> place_buffer_;
