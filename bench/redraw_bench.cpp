@@ -73,6 +73,8 @@ void BM_FillFloor(benchmark::State& st) {
   BenchMap& s = State(static_cast<int>(st.range(0)), 1);
   MapCanvas& c = s.canvas;
   // Two colours in turn: the raster skips rows that already hold the colour.
+  // Every row asked for once: a raster leaves rows nobody used unwritten.
+  c.Pixels().Rows(0, c.Height());
   bool flip = false;
   for (auto _ : st) {
     c.SetBrushColour((flip = !flip) ? 0x00FFFF00 : 0x0000FFFF);

@@ -107,7 +107,7 @@ void PageWindow::refresh() {
   kartix::MapCanvas picture;
   kartix::DrawPagePreview(session_, kPreviewHeight - 8, picture);
   const kartix::Raster& r = picture.Pixels();
-  const QImage image(reinterpret_cast<const uchar*>(r.Row(0)), r.Width(), r.Height(),
+  const QImage image(reinterpret_cast<const uchar*>(r.Rows(0, r.Height())), r.Width(), r.Height(),
                      static_cast<qsizetype>(r.Width() * sizeof(kartix::Pixel)), QImage::Format_RGB32);
   preview->setPixmap(QPixmap::fromImage(image.copy()));
 }

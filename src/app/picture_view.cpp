@@ -1,5 +1,7 @@
 #include "app/picture_view.h"
 
+#include <algorithm>
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,8 +17,10 @@ void PictureView::paintEvent(QPaintEvent* event) {
     if (!placeholder_.isNull()) QPainter(this).drawPixmap(rect(), placeholder_);
     return;
   }
-  // The raster's memory is the image: no copy, no scaling.
-  const QImage image(reinterpret_cast<const uchar*>(raster_->Row(0)), raster_->Width(), raster_->Height(),
+  // The raster's memory is the image: no copy, no scaling. Only the rows
+  // shown are asked for.
+  const int rows = std::min(height(), raster_->Height());
+  const QImage image(reinterpret_cast<const uchar*>(raster_->Rows(0, rows)), raster_->Width(), rows,
                      static_cast<qsizetype>(raster_->Width() * sizeof(kartix::Pixel)), QImage::Format_RGB32);
   QPainter painter(this);
   const QRect r = event->rect().intersected(QRect(0, 0, width(), height()));

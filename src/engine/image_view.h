@@ -18,8 +18,9 @@ struct ImageView {
 
 // The top left width x height pixels of a raster.
 inline ImageView ViewOf(const Raster& raster, int width, int height) {
-  return {raster.Width() > 0 ? raster.Row(0) : nullptr, width < raster.Width() ? width : raster.Width(),
-          height < raster.Height() ? height : raster.Height(), static_cast<std::size_t>(raster.Width())};
+  const int rows = height < raster.Height() ? height : raster.Height();
+  return {raster.Width() > 0 ? raster.Rows(0, rows) : nullptr, width < raster.Width() ? width : raster.Width(), rows,
+          static_cast<std::size_t>(raster.Width())};
 }
 
 }  // namespace kartix

@@ -146,7 +146,13 @@ void MapCanvas::PlainLine(PixelPoint a, PixelPoint b, Put&& put) {
   if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
     StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, put);
   } else {
-    ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { put(&raster_.At(x, y)); });
+    // The rows handed out once, not a pixel at a time: a graticule line
+    // runs the raster's whole height from beyond its edges.
+    const int top = std::max(std::min(a.y, b.y), 0), bottom = std::min(std::max(a.y, b.y), Height() - 1) + 1;
+    if (top >= bottom) return;
+    Pixel* const pixels = raster_.Rows(top, bottom);
+    const std::ptrdiff_t stride = Width();
+    ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { put(pixels + y * stride + x); });
   }
 }
 

@@ -13,9 +13,8 @@ Raster::Raster(int width, int height, Colour fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_),
-      written_((height_ + kBandRows - 1) / kBandRows, 1) {
-  Fill(fill);
-}
+      filled_with_(ToPixel(fill)),
+      bands_((height_ + kBandRows - 1) / kBandRows, kBlank) {}
 
 namespace {
 
@@ -34,7 +33,7 @@ void StreamFill(Pixel* begin, Pixel* end, Pixel value) {
 
 }  // namespace
 
-void Raster::FillRows(int top, int bottom, Pixel value) {
+void Raster::FillRows(int top, int bottom, Pixel value) const {
   constexpr std::size_t kLargeFill = std::size_t{1} << 20;  // pixels
   Pixel* begin = pixels_.data() + static_cast<std::size_t>(top) * width_;
   Pixel* end = pixels_.data() + static_cast<std::size_t>(bottom) * width_;
@@ -44,18 +43,29 @@ void Raster::FillRows(int top, int bottom, Pixel value) {
     std::fill(begin, end, value);
 }
 
+void Raster::FillBlank(int band) const {
+  FillRows(band * kBandRows, std::min((band + 1) * kBandRows, height_), filled_with_);
+}
+
+void Raster::StartWriting(int band) {
+  if (bands_[band] == kBlank) FillBlank(band);
+  bands_[band] = kWritten;
+}
+
 void Raster::Fill(Colour c) {
   const Pixel value = ToPixel(c);
-  if (value != filled_with_) std::fill(written_.begin(), written_.end(), 1);
+  if (value != filled_with_)
+    for (Band& b : bands_)
+      if (b == kHolds) b = kWritten;
   filled_with_ = value;
-  // Runs of written bands, each filled in one go.
-  for (std::size_t band = 0; band < written_.size();) {
-    if (!written_[band]) {
+  // Runs of written bands, each filled in one go; blank ones stay blank.
+  for (std::size_t band = 0; band < bands_.size();) {
+    if (bands_[band] != kWritten) {
       ++band;
       continue;
     }
     std::size_t end = band;
-    while (end < written_.size() && written_[end]) written_[end++] = 0;
+    while (end < bands_.size() && bands_[end] == kWritten) bands_[end++] = kHolds;
     FillRows(static_cast<int>(band) * kBandRows, std::min(static_cast<int>(end) * kBandRows, height_), value);
     band = end;
   }

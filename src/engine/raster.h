@@ -21,7 +21,12 @@ struct Rect {
 // track of the bands of rows handed out for writing since its last fill:
 // a fill with the same colour rewrites only those, the rest still holding
 // it. Whoever writes pixels does so through the non-const Row or At of
-// each row written.
+// each row written, or Rows of the rows written.
+//
+// A band nobody has asked for yet is blank: it stands for the fill colour
+// and takes it when it is first read or written, so a raster made for the
+// largest picture costs the memory of the rows a smaller one uses. Readers
+// that walk rows by a stride ask for them through Rows as well.
 class Raster {
  public:
   Raster() = default;
@@ -35,15 +40,22 @@ class Raster {
   }
 
   Pixel* Row(int y) {
-    written_[y / kBandRows] = 1;
+    Written(y / kBandRows);
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }
-  const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  const Pixel* Row(int y) const {
+    Ready(y / kBandRows);
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   // Rows top to bottom - 1 handed out at once (within the raster): the
   // start of row 0, for a writer that works out each pixel's place itself.
   Pixel* Rows(int top, int bottom) {
-    for (int band = std::max(top, 0) / kBandRows; band * kBandRows < std::min(bottom, height_); ++band)
-      written_[band] = 1;
+    for (int band = std::max(top, 0) / kBandRows; band * kBandRows < std::min(bottom, height_); ++band) Written(band);
+    return pixels_.data();
+  }
+  // The same for a reader of those rows.
+  const Pixel* Rows(int top, int bottom) const {
+    for (int band = std::max(top, 0) / kBandRows; band * kBandRows < std::min(bottom, height_); ++band) Ready(band);
     return pixels_.data();
   }
   Pixel& At(int x, int y) { return Row(y)[x]; }
@@ -56,12 +68,30 @@ class Raster {
 
  private:
   static constexpr int kBandRows = 16;
-  void FillRows(int top, int bottom, Pixel value);
+  enum Band : unsigned char { kHolds, kWritten, kBlank };
+
+  // Checked rather than stored: a line or a glyph writes row after row of
+  // a band already written.
+  void Written(int band) {
+    if (bands_[band] != kWritten) [[unlikely]]
+      StartWriting(band);
+  }
+  // A blank band read is filled, and holds the colour as if it always had:
+  // to its readers the raster has not changed.
+  void Ready(int band) const {
+    if (bands_[band] == kBlank) [[unlikely]] {
+      FillBlank(band);
+      bands_[band] = kHolds;
+    }
+  }
+  void StartWriting(int band);
+  void FillBlank(int band) const;
+  void FillRows(int top, int bottom, Pixel value) const;
 
   int width_ = 0, height_ = 0;
-  PixelBlock pixels_;
+  mutable PixelBlock pixels_;
   Pixel filled_with_ = 0;
-  std::vector<unsigned char> written_;  // per band: written since the last fill
+  mutable std::vector<Band> bands_;  // per band of kBandRows rows
 };
 
 // Nearest-neighbour stretch of src's rectangle into dst's rectangle; pixels

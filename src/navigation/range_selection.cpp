@@ -52,7 +52,8 @@ void CopySquare(Session& s, Clipboard& clipboard, UserDialogs& dialogs) {
   const int x1 = std::min(static_cast<long long>(r.origin.x) + r.side, static_cast<long long>(raster.Width()));
   const int y1 = std::min(static_cast<long long>(r.origin.y) + r.side, static_cast<long long>(raster.Height()));
   if (r.side <= 0 || x0 >= x1 || y0 >= y1) return;
-  if (!clipboard.PutPicture({raster.Row(y0) + x0, x1 - x0, y1 - y0, static_cast<std::size_t>(raster.Width())}))
+  const Pixel* corner = raster.Rows(y0, y1) + static_cast<std::size_t>(y0) * raster.Width() + x0;
+  if (!clipboard.PutPicture({corner, x1 - x0, y1 - y0, static_cast<std::size_t>(raster.Width())}))
     dialogs.Refuse("メモリが足りないため，指定範囲をクリップボードにコピーできませんでした．",
                    "クリップボードにコピー");
 }

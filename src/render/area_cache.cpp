@@ -47,7 +47,7 @@ KeptArea AreaCache::Find(const AreaKey& key, const PixelMapping& mapping, int ra
     case Entry::State::kNotRecorded:
       wanted_ = at;
       wanted_slot_ = s;
-      return {.wanted = true};
+      return {.kept = false, .wanted = true, .runs = {}, .places = {}, .top = 0, .bottom = 0};
     case Entry::State::kTooMany:
       break;
   }

@@ -266,7 +266,7 @@ TEST(MapCanvas, HugeTextIsHeldToTheLargestSizeAndDrawsAlike) {
     t.SetBrushStyle(BrushStyle::kClear);
     t.SetFontSize(points);
     t.TextOut(-40, -40, "東京");
-    return std::vector<Pixel>(t.Pixels().Row(0), t.Pixels().Row(0) + 120 * 120);
+    return std::vector<Pixel>(t.Pixels().Rows(0, 120), t.Pixels().Rows(0, 120) + 120 * 120);
   };
   const int large = TextFace::kLargestKeptPoints + 1;
   EXPECT_EQ(draw(large), draw(large));  // drawn again from nothing

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/image_view.h"
 #include "engine/raster.h"
 
 namespace kartix {
@@ -36,6 +37,30 @@ TEST(Raster, FillLeavesOnlyItsColourWhateverWasWrittenBefore) {
     copy.Fill(kBlue);
     EXPECT_TRUE(AllAre(copy, kBlue)) << w;
     EXPECT_TRUE(AllAre(r, kBlue)) << w;
+  }
+}
+
+// Rows nobody has asked for take the colour of the raster's last fill
+// however they are first reached: written, read, or read by a stride.
+TEST(Raster, RowsFirstAskedForHoldTheLastFillsColour) {
+  for (const auto& [w, h] : {std::pair{70, 37}, std::pair{1100, 1000}}) {
+    Raster written(w, h, kWhite);
+    written.Fill(kBlue);
+    written.At(5, h - 1) = ToPixel(kRed);
+    written.Rows(0, 20)[w + 1] = ToPixel(kRed);  // row 1
+    EXPECT_EQ(written.ColourAt(4, h - 1), kBlue) << w;
+    EXPECT_EQ(written.ColourAt(5, h - 1), kRed) << w;
+    EXPECT_EQ(written.ColourAt(2, 1), kBlue) << w;
+    EXPECT_EQ(written.ColourAt(1, 1), kRed) << w;
+    written.Fill(kGreen);
+    EXPECT_TRUE(AllAre(written, kGreen)) << w;
+
+    const Raster read(w, h, kRed);
+    const ImageView view = ViewOf(read, w, h);
+    bool all_red = true;
+    for (int y = 0; y < view.height; ++y)
+      all_red = all_red && std::all_of(view.Row(y), view.Row(y) + w, [](Pixel p) { return ToColour(p) == kRed; });
+    EXPECT_TRUE(all_red) << w;
   }
 }
 

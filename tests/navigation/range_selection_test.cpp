@@ -119,7 +119,7 @@ TEST_F(RangeSelectionTest, ADragUpAndLeftSelectsNothing) {
   // Nothing was drawn on the map and left there.
   const Raster picture = s_.canvas.Pixels();
   RedrawMap(s_);
-  EXPECT_TRUE(std::equal(picture.Row(0), picture.Row(0) + 600 * 600, s_.canvas.Pixels().Row(0)));
+  EXPECT_TRUE(std::equal(picture.Rows(0, 600), picture.Rows(0, 600) + 600 * 600, s_.canvas.Pixels().Rows(0, 600)));
 }
 
 TEST_F(RangeSelectionTest, CentreSettingStaysArmedAndCancelDisarms) {

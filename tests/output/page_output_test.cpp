@@ -47,7 +47,9 @@ TEST(PageOutput, ScalesAreWrittenWithThreeFigures) {
 // length in pixels, on paper, times the scale is its length in km.
 TEST(PageOutput, ThePrintedBarMeasuresWhatItSays) {
   for (const Range range : {kStandardRange, kWholeArea, Range{3850000, 5250000, 250000}}) {
-    PictureSession picture({.range = range});
+    PictureRequest request;
+    request.range = range;
+    PictureSession picture(request);
     ASSERT_TRUE(picture.Ok());
     MapDocument document = picture.Document();
     document.page.title = "縮尺の確かめ";
@@ -65,8 +67,9 @@ TEST(PageOutput, ThePrintedBarMeasuresWhatItSays) {
     EXPECT_NEAR(ground_mm / 1e6, scale.bar_km, scale.bar_km * 0.01) << range.width;
     // The map stands in its square: the sea at the top left of the standard range.
     const PageGeometry g = LayOutPage(document.page, 300);
-    if (range.west == kStandardRange.west)
+    if (range.west == kStandardRange.west) {
       EXPECT_EQ(page.GetPixel(g.map.left + 5, g.map.top + 5), document.options.water);
+    }
   }
 }
 

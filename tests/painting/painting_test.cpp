@@ -215,7 +215,7 @@ TEST_F(PaintingTest, ReadAndSaveGoThroughThePaintFolder) {
   ReadPaint(s_, ports_.ports);
   EXPECT_FALSE(s_.paint.mode);
   EXPECT_EQ(s_.doc.overlays.paint.size(), 1u);
-  EXPECT_TRUE(std::equal(painted.Row(0), painted.Row(0) + 600 * 600, s_.canvas.Pixels().Row(0)));
+  EXPECT_TRUE(std::equal(painted.Rows(0, 600), painted.Rows(0, 600) + 600 * 600, s_.canvas.Pixels().Rows(0, 600)));
   EXPECT_EQ(ports_.dialogs.filters.back(), "ペイントファイル (*.pnt)|*.pnt|全て (*.*)|*.*");
   // A broken file: one message naming it; records and state as they were.
   std::ofstream(folder / "broken.pnt") << "1,2,red\r\n";
