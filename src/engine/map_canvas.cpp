@@ -6,6 +6,7 @@
 
 #include "engine/flood_fill.h"
 #include "engine/line_scan.h"
+#include "engine/pixel_fill.h"
 
 namespace kartix {
 
@@ -19,7 +20,7 @@ void MapCanvas::Plot(int x, int y) {
 
 void MapCanvas::Span(int y, int x0, int x1, Colour c) {
   Pixel* row = raster_.Row(y);
-  std::fill(row + x0, row + x1, ToPixel(c));
+  FillPixels(row + x0, row + x1, ToPixel(c));
 }
 
 void MapCanvas::FillRect(Rect r) {

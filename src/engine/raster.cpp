@@ -1,5 +1,7 @@
 #include "engine/raster.h"
 
+#include "engine/pixel_fill.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -28,7 +30,7 @@ void StreamFill(Pixel* begin, Pixel* end, Pixel value) {
   for (; end - begin >= 4; begin += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(begin), v);
   _mm_sfence();
 #endif
-  std::fill(begin, end, value);
+  FillPixels(begin, end, value);
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void Raster::FillRows(int top, int bottom, Pixel value) const {
   if (static_cast<std::size_t>(end - begin) >= kLargeFill)
     StreamFill(begin, end, value);
   else
-    std::fill(begin, end, value);
+    FillPixels(begin, end, value);
 }
 
 void Raster::FillBlank(int band) const {

@@ -7,6 +7,7 @@
 #endif
 
 #include "engine/flood_fill.h"
+#include "engine/pixel_fill.h"
 
 namespace kartix {
 
@@ -205,7 +206,7 @@ void RegionFills::WriteColours(Raster& raster) {
     const Pixel colour = regions_[run.region].colour;
     if (colour == run.pixel) continue;
     Pixel* row = raster.Row(run_rows_[i]);
-    std::fill(row + run.x0, row + run.x1, colour);
+    FillPixels(row + run.x0, row + run.x1, colour);
   }
 }
 
