@@ -66,8 +66,11 @@ class Raster {
 
   void Fill(Colour c);
 
- private:
+  // Rows are tracked in bands of this many: two threads that work on rows
+  // of different bands may ask for them at once.
   static constexpr int kBandRows = 16;
+
+ private:
   enum Band : unsigned char { kHolds, kWritten, kBlank };
 
   // Checked rather than stored: a line or a glyph writes row after row of

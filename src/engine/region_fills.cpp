@@ -8,6 +8,7 @@
 
 #include "engine/flood_fill.h"
 #include "engine/pixel_fill.h"
+#include "engine/row_halves.h"
 
 namespace kartix {
 
@@ -29,22 +30,42 @@ const Pixel* RunEnd(const Pixel* begin, const Pixel* end, Pixel value) {
 
 }  // namespace
 
+void RegionFills::ScanRows(const Raster& raster, int top, int bottom, BandRuns& band) {
+  band.runs.clear();
+  band.run_rows.clear();
+  band.row_starts.clear();
+  const int width = raster.Width();
+  for (int y = top; y < bottom; ++y) {
+    band.row_starts.push_back(static_cast<std::uint32_t>(band.runs.size()));
+    const Pixel* row = raster.Row(y);
+    for (const Pixel* p = row; p < row + width;) {
+      const Pixel* e = RunEnd(p, row + width, *p);
+      band.runs.push_back(
+          {static_cast<int>(p - row), static_cast<int>(e - row), *p, static_cast<int>(band.runs.size())});
+      band.run_rows.push_back(y);
+      p = e;
+    }
+  }
+}
+
+// The upper half's runs become the raster's; the lower half's follow them,
+// renumbered.
 void RegionFills::FindRuns(const Raster& raster) {
   width_ = raster.Width();
   height_ = raster.Height();
-  runs_.clear();
-  run_rows_.clear();
-  row_runs_.assign(1, 0);
-  for (int y = 0; y < height_; ++y) {
-    const Pixel* row = raster.Row(y);
-    for (const Pixel* p = row; p < row + width_;) {
-      const Pixel* e = RunEnd(p, row + width_, *p);
-      runs_.push_back({static_cast<int>(p - row), static_cast<int>(e - row), *p, static_cast<int>(runs_.size())});
-      run_rows_.push_back(y);
-      p = e;
-    }
-    row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  InRowHalves(width_, height_, [&](int half, int top, int bottom) { ScanRows(raster, top, bottom, halves_[half]); });
+  runs_.swap(halves_[0].runs);
+  run_rows_.swap(halves_[0].run_rows);
+  row_runs_.swap(halves_[0].row_starts);
+  const BandRuns& lower = halves_[1];
+  const auto upper = static_cast<std::uint32_t>(runs_.size());
+  for (Run run : lower.runs) {
+    run.region += static_cast<int>(upper);
+    runs_.push_back(run);
   }
+  run_rows_.insert(run_rows_.end(), lower.run_rows.begin(), lower.run_rows.end());
+  for (const std::uint32_t start : lower.row_starts) row_runs_.push_back(start + upper);
+  row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
 // Runs of one colour that overlap in neighbouring rows are one region:
@@ -201,13 +222,15 @@ void RegionFills::Summarise(int set) {
 
 void RegionFills::WriteColours(Raster& raster) {
   for (int r = 0; r < static_cast<int>(regions_.size()); ++r) regions_[r].colour = regions_[Find(r)].colour;
-  for (std::size_t i = 0; i < runs_.size(); ++i) {
-    const Run& run = runs_[i];
-    const Pixel colour = regions_[run.region].colour;
-    if (colour == run.pixel) continue;
-    Pixel* row = raster.Row(run_rows_[i]);
-    FillPixels(row + run.x0, row + run.x1, colour);
-  }
+  InRowHalves(width_, height_, [&](int, int top, int bottom) {
+    for (std::uint32_t i = row_runs_[top]; i < row_runs_[bottom]; ++i) {
+      const Run& run = runs_[i];
+      const Pixel colour = regions_[run.region].colour;
+      if (colour == run.pixel) continue;
+      Pixel* row = raster.Row(run_rows_[i]);
+      FillPixels(row + run.x0, row + run.x1, colour);
+    }
+  });
 }
 
 void RegionFills::Apply(Raster& raster, std::span<const PixelFill> fills) {

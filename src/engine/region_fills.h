@@ -42,6 +42,14 @@ class RegionFills {
     bool neighbours_known;  // at a set's root: neighbours_[root] lists them all
   };
 
+  // The runs of a band of rows, numbered from the band's first.
+  struct BandRuns {
+    std::vector<Run> runs;
+    std::vector<int> run_rows;
+    std::vector<std::uint32_t> row_starts;
+  };
+
+  static void ScanRows(const Raster& raster, int top, int bottom, BandRuns& band);
   void FindRuns(const Raster& raster);
   void FindRegions();
   int RegionAt(int x, int y) const;
@@ -55,6 +63,7 @@ class RegionFills {
   std::vector<Run> runs_;                // row after row, left to right
   std::vector<std::uint32_t> row_runs_;  // per row and one more: its first run
   std::vector<int> run_rows_;            // per run: its row
+  BandRuns halves_[2];                   // the upper and lower rows, found at once
   std::vector<Region> regions_;
   std::vector<std::uint32_t> region_runs_;  // per region and one more: its first in by_region_
   std::vector<std::uint32_t> by_region_;    // the runs, region after region

@@ -63,5 +63,31 @@ TEST(RegionFills, MatchFloodFillsInTurnOnRandomPictures) {
   }
 }
 
+// Rasters large enough to be worked in two halves at once: regions that
+// cross the rows where the halves meet, heights that split unevenly, and
+// fills on both sides of the meeting rows.
+TEST(RegionFills, LargePicturesWorkedInHalvesMatchFloodFillsInTurn) {
+  std::mt19937 rng(13);
+  const Colour colours[] = {kWhite, kBlack, kRed, kBlue, kGreen};
+  RegionFills regions;
+  for (const auto& [w, h] : {std::pair{1100, 1000}, std::pair{1030, 1031}, std::pair{4100, 300}}) {
+    Raster start(w, h, kWhite);
+    // Blocks of black and red, a few pixels across, so that regions are
+    // many but not all single pixels.
+    for (int by = 0; by < h; by += 3)
+      for (int bx = 0; bx < w; bx += 3) {
+        const unsigned pick = rng() % 100;
+        if (pick >= 55) continue;
+        const Pixel p = ToPixel(pick < 40 ? kBlack : kRed);
+        for (int y = by; y < std::min(by + 3, h); ++y)
+          for (int x = bx; x < std::min(bx + 3, w); ++x) start.At(x, y) = p;
+      }
+    std::vector<PixelFill> fills(60);
+    for (PixelFill& f : fills) f = {{static_cast<int>(rng() % w), static_cast<int>(rng() % h)}, colours[rng() % 5]};
+    fills[0] = {{0, h / 2}, kBlue};  // where the halves meet, more or less
+    ExpectSameAsFillsInTurn(start, fills, regions, std::to_string(w) + "x" + std::to_string(h));
+  }
+}
+
 }  // namespace
 }  // namespace kartix

@@ -1,0 +1,53 @@
+// Work over a large raster's rows in two halves at once, the lower half on a
+// thread of its own: reading or writing tens of megabytes of pixels is what
+// a second core speeds up. The halves meet on a band boundary of the raster,
+// so each half keeps to bands of its own.
+#pragma once
+
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "engine/raster.h"
+
+namespace kartix {
+
+// Calls work(half, top, bottom) for rows [0, mid) as half 0 and [mid,
+// height) as half 1, at once where the raster is large, else one after the
+// other; work must then be safe to run on the two halves together. An
+// exception from either half reaches the caller once both have ended.
+template <typename Work>
+void InRowHalves(int width, int height, Work&& work) {
+  constexpr long long kWorthAThread = 1 << 20;  // pixels; below, starting a thread costs more than it saves
+  const int mid = height / 2 / Raster::kBandRows * Raster::kBandRows;
+  if (static_cast<long long>(width) * height < kWorthAThread || mid == 0) {
+    work(0, 0, mid);
+    work(1, mid, height);
+    return;
+  }
+  std::exception_ptr lower_failed;
+  std::thread lower;
+  try {
+    lower = std::thread([&] {
+      try {
+        work(1, mid, height);
+      } catch (...) {
+        lower_failed = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {  // no thread to be had: one half after the other
+    work(0, 0, mid);
+    work(1, mid, height);
+    return;
+  }
+  try {
+    work(0, 0, mid);
+  } catch (...) {
+    lower.join();
+    throw;
+  }
+  lower.join();
+  if (lower_failed) std::rethrow_exception(lower_failed);
+}
+
+}  // namespace kartix
