@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
@@ -29,7 +30,7 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 // Everything libpng touches between setjmp and a longjmp lives here, so no
 // object with a destructor is skipped by the jump.
-bool Encode(std::FILE* out, ImageView image, int dpi, PngErrors& errors) {
+bool Encode(std::FILE* out, ImageView image, int dpi, unsigned char* rgb, PngErrors& errors) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
   if (!png) {
     errors.message = "out of memory";
@@ -48,10 +49,18 @@ bool Encode(std::FILE* out, ImageView image, int dpi, PngErrors& errors) {
   png_set_compression_level(png, 1);
   png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
-  // Pixels are blue, green, red and a filler byte in memory.
-  png_set_bgr(png);
-  png_set_filler(png, 0, PNG_FILLER_AFTER);
-  for (int y = 0; y < image.height; ++y) png_write_row(png, reinterpret_cast<png_const_bytep>(image.Row(y)));
+  // Pixels are blue, green, red and a filler byte in memory: each row is
+  // turned into red, green, blue here, several times quicker than libpng's
+  // own transformations.
+  for (int y = 0; y < image.height; ++y) {
+    const Pixel* p = image.Row(y);
+    for (int x = 0; x < image.width; ++x) {
+      rgb[3 * x] = static_cast<unsigned char>(p[x] >> 16);
+      rgb[3 * x + 1] = static_cast<unsigned char>(p[x] >> 8);
+      rgb[3 * x + 2] = static_cast<unsigned char>(p[x]);
+    }
+    png_write_row(png, rgb);
+  }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -65,7 +74,8 @@ std::string WritePng(const std::filesystem::path& path, ImageView image, int dpi
   std::string error;
   if (!file.Open(error)) return WriteFailure(path, error);
   PngErrors errors;
-  if (!Encode(file.Stream(), image, dpi, errors))
+  std::vector<unsigned char> row(3 * static_cast<std::size_t>(image.width));
+  if (!Encode(file.Stream(), image, dpi, row.data(), errors))
     return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};
