@@ -1,6 +1,7 @@
 #include "engine/raster.h"
 
 #include "engine/pixel_fill.h"
+#include "engine/row_halves.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,15 +61,26 @@ void Raster::Fill(Colour c) {
     for (Band& b : bands_)
       if (b == kHolds) b = kWritten;
   filled_with_ = value;
-  // Runs of written bands, each filled in one go; blank ones stay blank.
-  for (std::size_t band = 0; band < bands_.size();) {
+  // The bands from the first written to the last, on two cores where they
+  // are many: one core alone does not write memory as fast as it takes.
+  const auto first = std::find(bands_.begin(), bands_.end(), kWritten);
+  if (first == bands_.end()) return;
+  const auto last = std::find(bands_.rbegin(), bands_.rend(), kWritten).base();
+  InRowHalves(width_, static_cast<int>(first - bands_.begin()) * kBandRows,
+              std::min(static_cast<int>(last - bands_.begin()) * kBandRows, height_),
+              [&](int, int top, int bottom) { FillWritten(top / kBandRows, (bottom + kBandRows - 1) / kBandRows); });
+}
+
+// Runs of written bands, each filled in one go; blank ones stay blank.
+void Raster::FillWritten(int first_band, int end_band) {
+  for (int band = first_band; band < end_band;) {
     if (bands_[band] != kWritten) {
       ++band;
       continue;
     }
-    std::size_t end = band;
-    while (end < bands_.size() && bands_[end] == kWritten) bands_[end++] = kHolds;
-    FillRows(static_cast<int>(band) * kBandRows, std::min(static_cast<int>(end) * kBandRows, height_), value);
+    int end = band;
+    while (end < end_band && bands_[end] == kWritten) bands_[end++] = kHolds;
+    FillRows(band * kBandRows, std::min(end * kBandRows, height_), filled_with_);
     band = end;
   }
 }

@@ -88,6 +88,7 @@ class Raster {
     }
   }
   void StartWriting(int band);
+  void FillWritten(int first_band, int end_band);
   void FillBlank(int band) const;
   void FillRows(int top, int bottom, Pixel value) const;
 

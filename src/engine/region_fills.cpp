@@ -53,7 +53,7 @@ void RegionFills::ScanRows(const Raster& raster, int top, int bottom, BandRuns& 
 void RegionFills::FindRuns(const Raster& raster) {
   width_ = raster.Width();
   height_ = raster.Height();
-  InRowHalves(width_, height_, [&](int half, int top, int bottom) { ScanRows(raster, top, bottom, halves_[half]); });
+  InRowHalves(width_, 0, height_, [&](int half, int top, int bottom) { ScanRows(raster, top, bottom, halves_[half]); });
   runs_.swap(halves_[0].runs);
   run_rows_.swap(halves_[0].run_rows);
   row_runs_.swap(halves_[0].row_starts);
@@ -222,7 +222,7 @@ void RegionFills::Summarise(int set) {
 
 void RegionFills::WriteColours(Raster& raster) {
   for (int r = 0; r < static_cast<int>(regions_.size()); ++r) regions_[r].colour = regions_[Find(r)].colour;
-  InRowHalves(width_, height_, [&](int, int top, int bottom) {
+  InRowHalves(width_, 0, height_, [&](int, int top, int bottom) {
     for (std::uint32_t i = row_runs_[top]; i < row_runs_[bottom]; ++i) {
       const Run& run = runs_[i];
       const Pixel colour = regions_[run.region].colour;

@@ -4,6 +4,7 @@
 // so each half keeps to bands of its own.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -12,17 +13,17 @@
 
 namespace kartix {
 
-// Calls work(half, top, bottom) for rows [0, mid) as half 0 and [mid,
-// height) as half 1, at once where the raster is large, else one after the
+// Calls work(half, top, bottom) for rows [top, mid) as half 0 and [mid,
+// bottom) as half 1, at once where they are many pixels, else one after the
 // other; work must then be safe to run on the two halves together. An
 // exception from either half reaches the caller once both have ended.
 template <typename Work>
-void InRowHalves(int width, int height, Work&& work) {
+void InRowHalves(int width, int top, int bottom, Work&& work) {
   constexpr long long kWorthAThread = 1 << 20;  // pixels; below, starting a thread costs more than it saves
-  const int mid = height / 2 / Raster::kBandRows * Raster::kBandRows;
-  if (static_cast<long long>(width) * height < kWorthAThread || mid == 0) {
-    work(0, 0, mid);
-    work(1, mid, height);
+  const int mid = std::clamp((top + bottom) / 2 / Raster::kBandRows * Raster::kBandRows, top, bottom);
+  if (static_cast<long long>(width) * (bottom - top) < kWorthAThread || mid == top || mid == bottom) {
+    work(0, top, mid);
+    work(1, mid, bottom);
     return;
   }
   std::exception_ptr lower_failed;
@@ -30,18 +31,18 @@ void InRowHalves(int width, int height, Work&& work) {
   try {
     lower = std::thread([&] {
       try {
-        work(1, mid, height);
+        work(1, mid, bottom);
       } catch (...) {
         lower_failed = std::current_exception();
       }
     });
   } catch (const std::system_error&) {  // no thread to be had: one half after the other
-    work(0, 0, mid);
-    work(1, mid, height);
+    work(0, top, mid);
+    work(1, mid, bottom);
     return;
   }
   try {
-    work(0, 0, mid);
+    work(0, top, mid);
   } catch (...) {
     lower.join();
     throw;
