@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/flood_fill.h"
 #include "engine/line_scan.h"
 #include "engine/pixel_fill.h"
@@ -144,7 +148,9 @@ void MapCanvas::Replay(std::span<const FillRun> runs, std::span<const std::uint3
 // handed to `put`.
 template <typename Put>
 void MapCanvas::PlainLine(PixelPoint a, PixelPoint b, Put&& put) {
-  if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
+  if (a.x == b.x && std::abs(static_cast<long long>(b.y) - a.y) > 1) {
+    VerticalLine(a, b, put);
+  } else if (raster_.Contains(a.x, a.y) && raster_.Contains(b.x, b.y)) {
     StoreLine(raster_.Rows(std::min(a.y, b.y), std::max(a.y, b.y) + 1), Width(), a, b, put);
   } else {
     // The rows handed out once, not a pixel at a time: a graticule line
@@ -154,6 +160,30 @@ void MapCanvas::PlainLine(PixelPoint a, PixelPoint b, Put&& put) {
     Pixel* const pixels = raster_.Rows(top, bottom);
     const std::ptrdiff_t stride = Width();
     ScanLine(a, b, Width(), Height(), [&](int x, int y, std::int64_t) { put(pixels + y * stride + x); });
+  }
+}
+
+// A vertical line, a pixel a row from a towards b, b's own left out: the
+// graticule's meridians run the raster's height. Each pixel is a row apart
+// from the one before, far beyond what the processor fetches ahead by
+// itself, so the pixels some rows on are asked for early.
+template <typename Put>
+void MapCanvas::VerticalLine(PixelPoint a, PixelPoint b, Put&& put) {
+  if (a.x < 0 || a.x >= Width()) return;
+  const bool down = b.y > a.y;
+  // The rows of the line within the raster, top to bottom - 1.
+  const int top = static_cast<int>(std::max<std::int64_t>(down ? a.y : std::int64_t{b.y} + 1, 0));
+  const int bottom = static_cast<int>(std::min<std::int64_t>(down ? b.y : std::int64_t{a.y} + 1, Height()));
+  if (top >= bottom) return;
+  Pixel* const pixels = raster_.Rows(top, bottom);
+  const std::ptrdiff_t stride = down ? Width() : -static_cast<std::ptrdiff_t>(Width());
+  constexpr int kAhead = 8;  // rows
+  Pixel* p = pixels + static_cast<std::ptrdiff_t>(down ? top : bottom - 1) * Width() + a.x;
+  for (int n = bottom - top; n > 0; --n, p += stride) {
+#if defined(__SSE2__)
+    if (n > kAhead) _mm_prefetch(reinterpret_cast<const char*>(p + kAhead * stride), _MM_HINT_T0);
+#endif
+    put(p);
   }
 }
 

@@ -137,6 +137,8 @@ class MapCanvas {
   void PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& put);
   template <typename Put>
   void PlainLine(PixelPoint a, PixelPoint b, Put&& put);
+  template <typename Put>
+  void VerticalLine(PixelPoint a, PixelPoint b, Put&& put);
   void Span(int y, int x0, int x1, Colour c);
   // One pen line; `pattern` counts pixels along the current polyline.
   void PenLine(PixelPoint a, PixelPoint b, long long& pattern);

@@ -80,6 +80,30 @@ TEST(MapCanvas, PolylinesHaveTheScanLinePixelsInTheirClip) {
   }
 }
 
+// Lines one at a time, as LineTo draws them, to the raster's edges: among
+// them vertical ones (the graticule's meridians), which take a path of
+// their own, up and down, from inside and from far beyond the raster.
+TEST(MapCanvas, LinesHaveTheScanLinePixelsOnTheRaster) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> coordinate(-20, 90);
+  std::vector<std::pair<PixelPoint, PixelPoint>> lines = {
+      {{3, INT32_MIN}, {3, INT32_MAX}}, {{69, INT32_MAX}, {69, INT32_MIN}}, {{0, 49}, {0, 48}}, {{5, 10}, {5, 10}}};
+  for (int i = 0; i < 400; ++i) {
+    PixelPoint a{coordinate(random), coordinate(random)}, b{coordinate(random), coordinate(random)};
+    if (i % 2) b.x = a.x;
+    lines.push_back({a, b});
+  }
+  for (const auto& [a, b] : lines) {
+    MapCanvas c = White(70, 50);
+    c.SetPenColour(kRed);
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+    std::vector<std::string> expected(50, std::string(70, '.'));
+    ScanLine(a, b, 70, 50, [&](int x, int y, std::int64_t) { expected[y][x] = 'R'; });
+    ASSERT_EQ(Picture(c), expected) << a.x << "," << a.y << " " << b.x << "," << b.y;
+  }
+}
+
 TEST(MapCanvas, DottedPenContinuesAlongAPolylineAndRestartsAtMoveTo) {
   MapCanvas c = White(7, 3);
   c.SetPenColour(kBlack);
