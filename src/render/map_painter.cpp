@@ -85,6 +85,8 @@ void MapPainter::Polyline(std::span<const MapPoint> points) {
   if (points.empty()) return;
   bool touches = false;
   const auto pixels = Convert(points, touches);
+  // A vector file keeps the line as its segments.
+  if (!canvas_.Recorder()) return canvas_.Polyline(pixels, {0, 0, canvas_.Width(), canvas_.Height()});
   canvas_.MoveTo(pixels[0].x, pixels[0].y);
   for (std::size_t i = 1; i < pixels.size(); ++i) canvas_.LineTo(pixels[i].x, pixels[i].y);
 }
