@@ -1,7 +1,8 @@
-// The memory of a raster. A map's raster is tens of megabytes and is written
-// whole as soon as it exists; taken as ordinary pages that first write costs
-// thousands of page faults, more than drawing the map. Large blocks are
-// therefore asked for in huge pages where the system offers them.
+// The memory of a raster. A map's raster is tens of megabytes, written row
+// band by row band as pictures come to use it; taken as ordinary pages those
+// first writes cost thousands of page faults, more than drawing the map.
+// Large blocks are therefore asked for in huge pages where the system offers
+// them.
 #pragma once
 
 #include <cstddef>

@@ -1,14 +1,9 @@
 #include "engine/raster.h"
 
+#include <algorithm>
+
 #include "engine/pixel_fill.h"
 #include "engine/row_halves.h"
-
-#include <algorithm>
-#include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace kartix {
 
@@ -19,31 +14,12 @@ Raster::Raster(int width, int height, Colour fill)
       filled_with_(ToPixel(fill)),
       bands_((height_ + kBandRows - 1) / kBandRows, kBlank) {}
 
-namespace {
-
-// A raster of a large map is bigger than the caches, and every redraw begins
-// by filling it whole. Streaming stores write it without first reading each
-// line into the cache, which makes that fill about twice as fast.
-void StreamFill(Pixel* begin, Pixel* end, Pixel value) {
-#if defined(__SSE2__)
-  while (begin < end && reinterpret_cast<std::uintptr_t>(begin) % 16 != 0) *begin++ = value;
-  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
-  for (; end - begin >= 4; begin += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(begin), v);
-  _mm_sfence();
-#endif
-  FillPixels(begin, end, value);
-}
-
-}  // namespace
-
+// Plain stores, not streaming ones that pass the caches by: the land,
+// lines and texts drawn next write into the rows just filled, and find them
+// in the cache (a redraw at 3000 pixels takes two fifths less time so).
 void Raster::FillRows(int top, int bottom, Pixel value) const {
-  constexpr std::size_t kLargeFill = std::size_t{1} << 20;  // pixels
-  Pixel* begin = pixels_.data() + static_cast<std::size_t>(top) * width_;
-  Pixel* end = pixels_.data() + static_cast<std::size_t>(bottom) * width_;
-  if (static_cast<std::size_t>(end - begin) >= kLargeFill)
-    StreamFill(begin, end, value);
-  else
-    FillPixels(begin, end, value);
+  FillPixels(pixels_.data() + static_cast<std::size_t>(top) * width_,
+             pixels_.data() + static_cast<std::size_t>(bottom) * width_, value);
 }
 
 void Raster::FillBlank(int band) const {
