@@ -160,7 +160,12 @@ int Render(const RenderOptions& o) {
     std::cerr << state.label_fault->Message() << "\n";
     return true;
   };
-  for (int i = 0; i < o.redraws; ++i) RedrawMap(state);
+  // The start-up redraws draw the picture that the output draws again; when
+  // nothing is read from them (readouts, a selection, a document's factor,
+  // a label that cannot be drawn), all they leave is the latitude factor.
+  const bool pictures_unseen =
+      o.output && !o.readouts && o.selections.empty() && !o.save_map && !state.doc.overlays.labels.shown;
+  for (int i = 0; i < o.redraws; ++i) pictures_unseen ? RefineAsRedrawWould(state) : RedrawMap(state);
   if (label_fault()) return kFailure;
   NoDialogs dialogs;
   NoClipboard clipboard;

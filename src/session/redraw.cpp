@@ -1,6 +1,7 @@
 #include "session/redraw.h"
 
 #include "document/draw_document.h"
+#include "engine/geodesy.h"
 #include "session/readout_texts.h"
 
 namespace kartix {
@@ -42,6 +43,12 @@ void RedrawMap(Session& s) {
   // its window says why for as long as that lasts.
   s.data_map_window.fault = result.data_map_fault;
   RenewThumbnail(s);
+}
+
+void RefineAsRedrawWould(Session& s) {
+  s.redraws.drawn_from_factor = s.doc.view.latitude_factor;
+  RefineLatitudeFactor(s.doc.view);
+  s.redraws.first_redraw_done = true;
 }
 
 }  // namespace kartix

@@ -9,4 +9,9 @@ namespace kartix {
 // Draws the session's document and shows what the redraw measured.
 void RedrawMap(Session& session);
 
+// What a redraw leaves in the document, without drawing: the latitude
+// factor refined once more for the view's centre. For redraws whose
+// pictures nobody sees and whose measures nobody reads.
+void RefineAsRedrawWould(Session& session);
+
 }  // namespace kartix
