@@ -205,7 +205,9 @@ void MapCanvas::PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& 
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  Pixel* pixels = raster_.Rows(std::max(y0, clip.top), std::min(y1 + 1, clip.bottom));
+  // A point far off the picture lies at the end of the int range.
+  Pixel* pixels =
+      raster_.Rows(std::max(y0, clip.top), static_cast<int>(std::min<std::int64_t>(std::int64_t{y1} + 1, clip.bottom)));
   const std::ptrdiff_t stride = Width();
   auto inside = [&](PixelPoint p) {
     return p.x >= clip.left && p.x < clip.right && p.y >= clip.top && p.y < clip.bottom;

@@ -20,7 +20,7 @@ namespace kartix {
 template <typename Work>
 void InRowHalves(int width, int top, int bottom, Work&& work) {
   constexpr long long kWorthAThread = 1 << 20;  // pixels; below, starting a thread costs more than it saves
-  const int mid = std::clamp((top + bottom) / 2 / Raster::kBandRows * Raster::kBandRows, top, bottom);
+  const int mid = std::clamp((top + (bottom - top) / 2) / Raster::kBandRows * Raster::kBandRows, top, bottom);
   if (static_cast<long long>(width) * (bottom - top) < kWorthAThread || mid == top || mid == bottom) {
     work(0, top, mid);
     work(1, mid, bottom);

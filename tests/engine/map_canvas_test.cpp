@@ -67,6 +67,9 @@ TEST(MapCanvas, PolylinesHaveTheScanLinePixelsInTheirClip) {
     c.SetPenColour(kRed);
     std::vector<PixelPoint> points(1 + round % 6);
     for (PixelPoint& p : points) p = {coordinate(random), coordinate(random)};
+    // Now and then a point at the far end of the int range, where the
+    // mapping puts points far off the picture.
+    if (round % 5 == 4) points.back().y = round % 10 == 4 ? INT32_MAX : INT32_MIN;
     const Rect clip = round % 2 ? Rect{0, 0, 70, 50} : Rect{5, 8, 60, 41};
     c.Polyline(points, clip);
     std::vector<std::string> expected(50, std::string(70, '.'));
