@@ -80,8 +80,7 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   if (points.empty()) return;
   if (recorder_) recorder_->Polyline(points, pen_);
   MoveTo(points[0].x, points[0].y);
-  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
-  if (plain) {
+  if (PlainPen()) {
     const Pixel colour = ToPixel(pen_.colour);
     PlainLines(points, clip, [colour](Pixel* p) { *p = colour; });
   } else {
@@ -90,28 +89,30 @@ void MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip) {
   position_ = points.back();
 }
 
+auto MapCanvas::RecordingPut(std::vector<std::uint32_t>& places) {
+  const Pixel colour = ToPixel(pen_.colour);
+  const Pixel* const start = raster_.Rows(0, 0);  // row 0's start, no row handed out
+  return [colour, start, &places](Pixel* p) {
+    *p = colour;
+    places.push_back(static_cast<std::uint32_t>(p - start));
+  };
+}
+
 bool MapCanvas::Polyline(std::span<const PixelPoint> points, Rect clip, std::vector<std::uint32_t>& places) {
-  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
-  if (!plain || recorder_ || static_cast<std::uint64_t>(Width()) * Height() > UINT32_MAX) {
+  if (!PlainPen() || recorder_ || static_cast<std::uint64_t>(Width()) * Height() > UINT32_MAX) {
     Polyline(points, clip);
     return false;
   }
   if (points.empty()) return true;
   MoveTo(points[0].x, points[0].y);
-  const Pixel colour = ToPixel(pen_.colour);
-  const Pixel* const start = raster_.Rows(0, 0);  // row 0's start, no row handed out
-  PlainLines(points, clip, [&](Pixel* p) {
-    *p = colour;
-    places.push_back(static_cast<std::uint32_t>(p - start));
-  });
+  PlainLines(points, clip, RecordingPut(places));
   position_ = points.back();
   return true;
 }
 
 bool MapCanvas::Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends,
                          std::vector<FillRun>& runs, std::vector<std::uint32_t>& places) {
-  const bool plain = pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy;
-  if (!plain || recorder_ || brush_style_ == BrushStyle::kHatched ||
+  if (!PlainPen() || recorder_ || brush_style_ == BrushStyle::kHatched ||
       static_cast<std::uint64_t>(Width()) * Height() > UINT32_MAX) {
     Polygons(points, ring_ends);
     return false;
@@ -124,12 +125,7 @@ bool MapCanvas::Polygons(std::span<const PixelPoint> points, std::span<const std
       runs.push_back({y, x0, x1});
     });
   }
-  const Pixel colour = ToPixel(pen_.colour);
-  const Pixel* const start = raster_.Rows(0, 0);  // row 0's start, no row handed out
-  auto put = [&](Pixel* p) {
-    *p = colour;
-    places.push_back(static_cast<std::uint32_t>(p - start));
-  };
+  auto put = RecordingPut(places);
   std::size_t begin = 0;
   for (const std::size_t end : ring_ends) {
     for (std::size_t i = begin; i < end; ++i) PlainLine(points[i], points[i + 1 == end ? begin : i + 1], put);

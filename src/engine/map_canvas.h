@@ -52,6 +52,9 @@ class MapCanvas {
   // Drawing state.
   Pen& PenState() { return pen_; }
   const Pen& PenState() const { return pen_; }
+  // A solid pen one pixel wide that copies its colour: the pen whose pixels
+  // can be recorded and written again.
+  bool PlainPen() const { return pen_.width == 1 && pen_.style == PenStyle::kSolid && pen_.mode == PenMode::kCopy; }
   void SetPenColour(Colour c) { pen_.colour = c; }
   void SetPenStyle(PenStyle s) { pen_.style = s; }
   // The program draws with widths of 1 to 5; wider pens are held to kWidestPen.
@@ -133,6 +136,8 @@ class MapCanvas {
 
  private:
   void Plot(int x, int y);
+  // A put for PlainLine(s): the pen colour, the pixel's place appended.
+  auto RecordingPut(std::vector<std::uint32_t>& places);
   template <typename Put>
   void PlainLines(std::span<const PixelPoint> points, Rect clip, Put&& put);
   template <typename Put>

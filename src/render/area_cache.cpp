@@ -64,19 +64,14 @@ void AreaCache::Keep() {
     e.state = Entry::State::kTooMany;
     return;
   }
-  std::uint32_t low = UINT32_MAX, high = 0;
-  for (const std::uint32_t at : place_buffer_) {
-    low = std::min(low, at);
-    high = std::max(high, at);
-  }
-  const auto width = static_cast<std::uint32_t>(std::max(mappings_.RasterWidth(wanted_slot_), 1));
+  const auto [top, bottom] = mappings_.RowsOf(wanted_slot_, place_buffer_);
   e = {.state = Entry::State::kKept,
        .first_run = static_cast<std::uint32_t>(slot.runs.size()),
        .runs = static_cast<std::uint32_t>(run_buffer_.size()),
        .first_place = static_cast<std::uint32_t>(slot.places.size()),
        .places = static_cast<std::uint32_t>(place_buffer_.size()),
-       .top = place_buffer_.empty() ? 0 : static_cast<std::int32_t>(low / width),
-       .bottom = place_buffer_.empty() ? 0 : static_cast<std::int32_t>(high / width) + 1};
+       .top = top,
+       .bottom = bottom};
   slot.runs.insert(slot.runs.end(), run_buffer_.begin(), run_buffer_.end());
   slot.places.insert(slot.places.end(), place_buffer_.begin(), place_buffer_.end());
 }

@@ -45,10 +45,8 @@ template <typename Draw>
 void MapPainter::Area(const PolygonTable& table, int first, int count, bool open, Draw&& draw) {
   // Only what Replay writes back exactly: a solid or clear brush, a plain
   // pen, no vector backend listening.
-  const Pen& pen = canvas_.PenState();
   const BrushStyle brush = canvas_.BrushStyleNow();
-  if (!areas_ || count <= 0 || canvas_.Recorder() || brush == BrushStyle::kHatched || pen.width != 1 ||
-      pen.style != PenStyle::kSolid || pen.mode != PenMode::kCopy)
+  if (!areas_ || count <= 0 || canvas_.Recorder() || brush == BrushStyle::kHatched || !canvas_.PlainPen())
     return draw();
   std::size_t total = 0;
   for (int i = first; i < first + count; ++i) total += table.Polygon(i).size();

@@ -1,5 +1,7 @@
 #include "render/mapping_slots.h"
 
+#include <algorithm>
+
 namespace kartix {
 
 std::size_t MappingSlots::For(const PixelMapping& mapping, int raster_width, int raster_height, bool& fresh) {
@@ -15,6 +17,13 @@ std::size_t MappingSlots::For(const PixelMapping& mapping, int raster_width, int
   }
   slots_[s].last_used = ++uses_;
   return s;
+}
+
+std::pair<int, int> MappingSlots::RowsOf(std::size_t slot, std::span<const std::uint32_t> places) const {
+  if (places.empty()) return {0, 0};
+  const auto [low, high] = std::minmax_element(places.begin(), places.end());
+  const auto width = static_cast<std::uint32_t>(std::max(slots_[slot].raster_width, 1));
+  return {static_cast<int>(*low / width), static_cast<int>(*high / width) + 1};
 }
 
 }  // namespace kartix

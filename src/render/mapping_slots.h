@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <utility>
 
 #include "engine/view_window.h"
 
@@ -19,7 +21,9 @@ class MappingSlots {
   // Changes whenever the slot is given to another mapping: a record of an
   // older generation is not this slot's.
   std::uint64_t Generation(std::size_t slot) const { return slots_[slot].generation; }
-  int RasterWidth(std::size_t slot) const { return slots_[slot].raster_width; }
+  // The rows [top, bottom) that raster places (y x width + x) on the
+  // slot's raster lie in; {0, 0} for none.
+  std::pair<int, int> RowsOf(std::size_t slot, std::span<const std::uint32_t> places) const;
 
  private:
   struct Slot {

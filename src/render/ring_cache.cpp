@@ -119,7 +119,7 @@ RingPixels RingCache::Convert(const RingVertices& vertices, const PixelMapping& 
     else
       pieces.push_back({at, 2});
   }
-  return {pixels, {pieces.data() + first_piece, pieces.size() - first_piece}, touches, visible};
+  return {pixels, {pieces.data() + first_piece, pieces.size() - first_piece}, touches, visible, {}};
 }
 
 RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMapping& mapping, int raster_width,
@@ -150,7 +150,8 @@ RingPixels RingCache::Pixels(MapPoint centre, float radius_km, const PixelMappin
   RingPixels pixels{.vertices = {slot.points.data() + c.first, c.count},
                     .pieces = {slot.pieces.data() + c.first_piece, c.pieces},
                     .touches = c.touches,
-                    .visible = c.visible};
+                    .visible = c.visible,
+                    .stroke = {}};
   if (c.stroke == Converted::Stroke::kKept) {
     pixels.stroke = {
         .places = {slot.places.data() + c.first_place, c.places}, .top = c.top, .bottom = c.bottom, .kept = true};
@@ -173,16 +174,11 @@ void RingCache::KeepStroke() {
     c.stroke = Converted::Stroke::kTooMany;
     return;
   }
-  std::uint32_t low = UINT32_MAX, high = 0;
-  for (const std::uint32_t at : places) {
-    low = std::min(low, at);
-    high = std::max(high, at);
-  }
-  const auto width = static_cast<std::uint32_t>(std::max(mappings_.RasterWidth(wanted_slot_), 1));
+  const auto [top, bottom] = mappings_.RowsOf(wanted_slot_, places);
   c.first_place = static_cast<std::uint32_t>(slot.places.size());
   c.places = static_cast<std::uint32_t>(places.size());
-  c.top = places.empty() ? 0 : static_cast<std::int32_t>(low / width);
-  c.bottom = places.empty() ? 0 : static_cast<std::int32_t>(high / width) + 1;
+  c.top = top;
+  c.bottom = bottom;
   c.stroke = Converted::Stroke::kKept;
   slot.places.insert(slot.places.end(), places.begin(), places.end());
 }

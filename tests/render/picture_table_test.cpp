@@ -35,6 +35,16 @@ struct PictureCase {
 
 void Defaults(DisplayOptions&) {}
 
+// Set i of the largest count of circle sets: centres on a 12 x 10 grid over
+// the standard range, concentric rings every `interval` km.
+DistanceCircleSet GridSet(int i, int interval) {
+  const Range r = kStandardRange;
+  return {.centre_x = r.west + (2 * (i % 12) + 1) * r.width / 24,
+          .centre_y = r.south + (2 * (i / 12) + 1) * r.width / 20,
+          .interval_km = interval,
+          .concentric = true};
+}
+
 LabelRecord Label(std::int32_t x, std::int32_t y, const char* text, const char* size = "8") {
   return {"○", std::to_string(x), std::to_string(y), text, size};
 }
@@ -130,12 +140,7 @@ const PictureCase kCases[] = {
     {"circles_many_sets", 4, 600, kStandardRange, 2, Defaults,
      [](Overlays& v) {
        v.circles.active = true;
-       const Range r = kStandardRange;
-       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i)
-         v.circles.sets.push_back({.centre_x = r.west + (2 * (i % 12) + 1) * r.width / 24,
-                                   .centre_y = r.south + (2 * (i / 12) + 1) * r.width / 20,
-                                   .interval_km = 150,
-                                   .concentric = true});
+       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) v.circles.sets.push_back(GridSet(i, 150));
      }},
     // 120 centres with rings every 50 km, drawn eight times: the latitude
     // factor settles into two values by the third redraw, and from the third
@@ -143,14 +148,12 @@ const PictureCase kCases[] = {
     {"circles_many_sets_redrawn", 4, 600, kStandardRange, 8, Defaults,
      [](Overlays& v) {
        v.circles.active = true;
-       const Range r = kStandardRange;
-       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i)
-         v.circles.sets.push_back({.centre_x = r.west + (2 * (i % 12) + 1) * r.width / 24,
-                                   .centre_y = r.south + (2 * (i / 12) + 1) * r.width / 20,
-                                   .interval_km = 50,
-                                   .pen_width = i % 17 == 0 ? 2 : 1,
-                                   .colour = i % 2 ? 0x000000FFu : 0x00008000u,
-                                   .concentric = true});
+       for (int i = 0; i < static_cast<int>(kMaxCircleSets); ++i) {
+         DistanceCircleSet set = GridSet(i, 50);
+         set.pen_width = i % 17 == 0 ? 2 : 1;
+         set.colour = i % 2 ? 0x000000FFu : 0x00008000u;
+         v.circles.sets.push_back(set);
+       }
      }},
     // Every prefecture by class, one without a value hatched, the legend
     // where it covers the least land; a highlight over the classes.
