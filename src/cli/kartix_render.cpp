@@ -191,7 +191,9 @@ int Render(const RenderOptions& o) {
       return Fail(error);
   if (o.output) {
     // As the program's 保存 does: no centre mark, the picture tile by tile;
-    // or the print page.
+    // or the print page. A picture's redraws need no raster beyond it; the
+    // vector writers take whatever the canvas is asked to draw.
+    if (!o.page && !IsVector(o.format)) FitCanvasToPicture(state);
     error = o.page ? WritePage(state.doc, state.face.get(), *o.output, o.format, progress)
                    : WriteMapImage(state, *o.output, o.format, progress);
     if (!error.empty()) return Fail(error);

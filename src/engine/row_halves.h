@@ -17,11 +17,12 @@ namespace kartix {
 // bottom) as half 1, at once where they are many pixels, else one after the
 // other; work must then be safe to run on the two halves together. An
 // exception from either half reaches the caller once both have ended.
+// Below `worth_a_thread` pixels, starting a thread costs more than it saves
+// (the default is for work of a memory pass per pixel).
 template <typename Work>
-void InRowHalves(int width, int top, int bottom, Work&& work) {
-  constexpr long long kWorthAThread = 1 << 20;  // pixels; below, starting a thread costs more than it saves
+void InRowHalves(int width, int top, int bottom, Work&& work, long long worth_a_thread = 1 << 20) {
   const int mid = std::clamp((top + (bottom - top) / 2) / Raster::kBandRows * Raster::kBandRows, top, bottom);
-  if (static_cast<long long>(width) * (bottom - top) < kWorthAThread || mid == top || mid == bottom) {
+  if (static_cast<long long>(width) * (bottom - top) < worth_a_thread || mid == top || mid == bottom) {
     work(0, top, mid);
     work(1, mid, bottom);
     return;

@@ -79,6 +79,13 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
   return Picture(s);
 }
 
+void FitCanvasToPicture(Session& s) {
+  if (!s.doc.overlays.paint.empty()) return;
+  const int w = s.doc.size.width, h = s.doc.size.height;
+  if (s.canvas.Width() == w && s.canvas.Height() == h) return;
+  s.canvas = MapCanvas(w, h, s.face.get(), s.doc.options.water);
+}
+
 std::string CopyMapToClipboard(Session& s, Clipboard& clipboard, Progress& progress) {
   CentreMarkOff(s);
   // At n = 1 the picture on the screen is the output: no redraw.

@@ -16,6 +16,13 @@ namespace kartix {
 // ends on the last tile. The result shows the canvas until its next redraw.
 ImageView RenderOutputPicture(Session& session, Progress& progress);
 
+// For a session drawn only to write its picture once (kartix-render): the
+// canvas made the size of the picture. Beyond the picture the raster only
+// matters to paint records, whose fills run on past its edges, so with
+// none the picture stays the same and its redraw touches a fraction of the
+// memory. The window keeps its canvas: it may be painted on next.
+void FitCanvasToPicture(Session& session);
+
 // コピー: the picture without the centre mark onto the clipboard.
 // Returns "" or the message of a failure: the clipboard then holds no map.
 std::string CopyMapToClipboard(Session& session, Clipboard& clipboard, Progress& progress);

@@ -1,15 +1,27 @@
-// PNG through libpng: 8-bit RGB rows with the Up filter, deflated by zlib's
-// run-length strategy. Maps are large flat areas that repeat from row to row;
-// this writes a 3000-pixel map three times faster than libpng's adaptive
-// filters at the default level, for files about one and a half times larger.
+// PNG through libpng and zlib: 8-bit RGB rows with the Up filter, deflated
+// by zlib's run-length strategy. Maps are large flat areas that repeat from
+// row to row; this writes a 3000-pixel map three times faster than libpng's
+// adaptive filters at the default level, for files about one and a half
+// times larger.
+//
+// Deflating is most of a PNG's writing, and it runs on the two cores: the
+// upper and the lower half of the rows each deflated by a stream of its own,
+// the upper one ending on a byte boundary without closing the data (a sync
+// flush), so that the two follow each other as one zlib stream. The lower
+// half loses only its first row's back-references into the upper one; its
+// checksum joins the upper's. libpng writes the chunks around them.
 #include <png.h>
 #include <zlib.h>
 
+#include <array>
 #include <cerrno>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
+#include "engine/row_halves.h"
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
 #include "output/image_writers.h"
@@ -17,6 +29,86 @@
 namespace kartix {
 
 namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// One half's rows, filtered and deflated: raw deflate data, the adler32 and
+// the length of the filtered bytes it holds.
+struct DeflatedRows {
+  Bytes data;
+  uLong adler = 1;
+  std::size_t length = 0;
+};
+
+// A row's Up-filtered red, green and blue bytes: each byte less the one above
+// it. Pixels are blue, green, red and a filler byte in memory, so the four
+// bytes are subtracted at once, each modulo 256 (no borrow across them).
+void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* rgb) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t a = row[x], b = above ? above[x] : 0;
+    const std::uint32_t d = ((a | 0x80808080u) - (b & 0x7F7F7F7Fu)) ^ ((a ^ ~b) & 0x80808080u);
+    rgb[3 * x] = static_cast<unsigned char>(d >> 16);
+    rgb[3 * x + 1] = static_cast<unsigned char>(d >> 8);
+    rgb[3 * x + 2] = static_cast<unsigned char>(d);
+  }
+}
+
+// Rows [top, bottom) as PNG scanlines (a filter byte, then each byte less the
+// one above it), deflated; `last` closes the data, else it ends on a byte
+// boundary for the next half to follow.
+DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
+  DeflatedRows out;
+  if (top >= bottom) return out;
+  z_stream z{};
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
+  struct End {
+    z_stream& z;
+    ~End() { deflateEnd(&z); }
+  } end{z};
+  const std::size_t line = 1 + 3 * static_cast<std::size_t>(image.width);
+  Bytes scanline(line);
+  scanline[0] = 2;  // Up
+  // Grown as needed: a map deflates to a few hundredths of its bytes.
+  out.data.resize(line * static_cast<std::size_t>(bottom - top) / 32 + 4096);
+  z.next_out = out.data.data();
+  z.avail_out = static_cast<uInt>(out.data.size());
+  for (int y = top; y < bottom; ++y) {
+    UpFiltered(image.Row(y), y > 0 ? image.Row(y - 1) : nullptr, image.width, scanline.data() + 1);
+    out.adler = adler32(out.adler, scanline.data(), static_cast<uInt>(line));
+    out.length += line;
+    z.next_in = scanline.data();
+    z.avail_in = static_cast<uInt>(line);
+    const int flush = y + 1 < bottom ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+    for (;;) {
+      if (z.avail_out == 0) {
+        const std::size_t used = out.data.size();
+        out.data.resize(2 * used);
+        z.next_out = out.data.data() + used;
+        z.avail_out = static_cast<uInt>(out.data.size() - used);
+      }
+      const int status = deflate(&z, flush);
+      if (status == Z_STREAM_ERROR) throw std::bad_alloc();
+      // The row is done once all taken and, when flushing, all given out.
+      if (flush == Z_FINISH ? status == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0) break;
+    }
+  }
+  out.data.resize(z.total_out);
+  return out;
+}
+
+// Below this many pixels one stream deflates the picture sooner than a
+// thread starts.
+constexpr long long kDeflatePixelsWorthAThread = 1 << 16;
+
+// The picture's rows, filtered and deflated in two halves.
+std::array<DeflatedRows, 2> DeflatePicture(ImageView image) {
+  std::array<DeflatedRows, 2> halves;
+  InRowHalves(
+      image.width, 0, image.height,
+      [&](int half, int top, int bottom) { halves[half] = DeflateRows(image, top, bottom, bottom == image.height); },
+      kDeflatePixelsWorthAThread);
+  return halves;
+}
 
 struct PngErrors {
   std::string message;
@@ -30,7 +122,7 @@ void OnPngWarning(png_structp, png_const_charp) {}
 
 // Everything libpng touches between setjmp and a longjmp lives here, so no
 // object with a destructor is skipped by the jump.
-bool Encode(std::FILE* out, ImageView image, int dpi, unsigned char* rgb, PngErrors& errors) {
+bool Encode(std::FILE* out, ImageView image, int dpi, const std::array<DeflatedRows, 2>& halves, PngErrors& errors) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
   if (!png) {
     errors.message = "out of memory";
@@ -45,23 +137,21 @@ bool Encode(std::FILE* out, ImageView image, int dpi, unsigned char* rgb, PngErr
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_pHYs(png, info, PixelsPerMetre(dpi), PixelsPerMetre(dpi), PNG_RESOLUTION_METER);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-  png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
   png_write_info(png, info);
-  // Pixels are blue, green, red and a filler byte in memory: each row is
-  // turned into red, green, blue here, several times quicker than libpng's
-  // own transformations.
-  for (int y = 0; y < image.height; ++y) {
-    const Pixel* p = image.Row(y);
-    for (int x = 0; x < image.width; ++x) {
-      rgb[3 * x] = static_cast<unsigned char>(p[x] >> 16);
-      rgb[3 * x + 1] = static_cast<unsigned char>(p[x] >> 8);
-      rgb[3 * x + 2] = static_cast<unsigned char>(p[x]);
-    }
-    png_write_row(png, rgb);
-  }
-  png_write_end(png, nullptr);
+  // One image data chunk: the zlib stream's header, the halves one after
+  // the other, and the checksum of all the filtered bytes.
+  const unsigned char header[2] = {0x78, 0x01};  // deflate, a 32 KB window, the fastest level
+  const uLong adler = adler32_combine(halves[0].adler, halves[1].adler, static_cast<z_off_t>(halves[1].length));
+  const unsigned char checksum[4] = {static_cast<unsigned char>(adler >> 24), static_cast<unsigned char>(adler >> 16),
+                                     static_cast<unsigned char>(adler >> 8), static_cast<unsigned char>(adler)};
+  const std::size_t length = sizeof header + halves[0].data.size() + halves[1].data.size() + sizeof checksum;
+  if (length > PNG_UINT_31_MAX) png_error(png, "image data too large for a chunk");
+  png_write_chunk_start(png, reinterpret_cast<png_const_bytep>("IDAT"), static_cast<png_uint_32>(length));
+  png_write_chunk_data(png, header, sizeof header);
+  for (const DeflatedRows& h : halves) png_write_chunk_data(png, h.data.data(), h.data.size());
+  png_write_chunk_data(png, checksum, sizeof checksum);
+  png_write_chunk_end(png);
+  png_write_chunk(png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
   png_destroy_write_struct(&png, &info);
   return true;
 }
@@ -74,8 +164,7 @@ std::string WritePng(const std::filesystem::path& path, ImageView image, int dpi
   std::string error;
   if (!file.Open(error)) return WriteFailure(path, error);
   PngErrors errors;
-  std::vector<unsigned char> row(3 * static_cast<std::size_t>(image.width));
-  if (!Encode(file.Stream(), image, dpi, row.data(), errors))
+  if (!Encode(file.Stream(), image, dpi, DeflatePicture(image), errors))
     return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};

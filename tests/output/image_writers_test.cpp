@@ -89,6 +89,27 @@ TEST_F(ImageWritersTest, PngDecodesToExactlyThePicture) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"map.png"});  // no temporary file left
 }
 
+// A picture large enough to be deflated in two halves at once: flat rows,
+// repeated rows and noise on both sides of the halves' meeting row decode
+// to exactly the picture (libpng checks every chunk and the stream's sum).
+TEST_F(ImageWritersTest, PngOfALargePictureDeflatedInHalvesDecodesToThePicture) {
+  for (auto [width, height] : {std::pair{701, 500}, std::pair{3000, 33}}) {
+    Raster large(width, height, 0x00C08040);
+    std::mt19937 rng(7);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if ((y / 7 + x / 50) % 3 == 0 || y % 16 == 0) large.At(x, y) = ToPixel(rng() & 0xFFFFFF);
+    const fs::path path = dir_ / "large.png";
+    ASSERT_EQ(WritePng(path, ViewOf(large, width, height)), "");
+    int w, h;
+    const auto pixels = DecodePng(path, w, h);
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) ASSERT_EQ(pixels[y * w + x], large.ColourAt(x, y)) << x << "," << y;
+  }
+}
+
 TEST_F(ImageWritersTest, JpegIsBaselineAndClose) {
   const fs::path path = dir_ / "map.jpg";
   ASSERT_EQ(WriteJpeg(path, ViewOf(raster_, 20, 30)), "");  // the flat part and the line

@@ -9,6 +9,7 @@
 #include "engine/test_face.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
+#include "session/display_controls.h"
 #include "session/map_size.h"
 #include "session/redraw.h"
 #include "session/start.h"
@@ -83,6 +84,40 @@ TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) ASSERT_EQ(picture.Row(y)[x], single.canvas.Pixels().At(x, y)) << side;
   }
+}
+
+// A canvas the size of the picture draws the picture the full raster does,
+// at every size and with the map, circles and labels running on past its
+// edges; with paint records, whose fills reach beyond it, the raster stays.
+TEST_F(MapOutputTest, APictureSizedCanvasDrawsTheSamePicture) {
+  SetOption(s_, Option::kBorders, true);
+  SetOption(s_, Option::kGraticule, true);
+  SetOption(s_, Option::kScaleBar, true);
+  s_.doc.overlays.circles.sets.push_back({.centre_x = 3400000, .centre_y = 5000000, .concentric = true});
+  s_.doc.overlays.labels.shown = true;
+  s_.doc.overlays.labels.rows.push_back({"○", "3500000", "4700000", "ラベルが右へはみ出す", "48"});
+  SetRange(s_.doc.view, {3200000, 4700000, 500000});
+  for (auto [n_item, d] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 5}, std::pair{1, 1}}) {
+    SetReduction(s_, d, progress_);
+    SetMapSize(s_, n_item, progress_);
+    const ViewWindow before = s_.doc.view;
+    const ImageView full = RenderOutputPicture(s_, progress_);
+    std::vector<Pixel> expected;
+    for (int y = 0; y < full.height; ++y) expected.insert(expected.end(), full.Row(y), full.Row(y) + full.width);
+    s_.doc.view = before;
+    FitCanvasToPicture(s_);
+    ASSERT_EQ(s_.canvas.Width(), full.width);
+    ASSERT_EQ(s_.canvas.Height(), full.height);
+    const ImageView picture = RenderOutputPicture(s_, progress_);
+    for (int y = 0; y < full.height; ++y)
+      ASSERT_TRUE(std::equal(picture.Row(y), picture.Row(y) + full.width, expected.begin() + y * full.width))
+          << full.width << " row " << y;
+    s_.doc.view = before;
+    s_.canvas = MapCanvas(2400, 2400, s_.face.get(), s_.doc.options.water);
+  }
+  s_.doc.overlays.paint.push_back({3300000, 4800000, 0x00FF00});
+  FitCanvasToPicture(s_);
+  EXPECT_EQ(s_.canvas.Width(), 2400);
 }
 
 TEST_F(MapOutputTest, SaveAppendsTheFormatsExtensionAndWritesItsFormat) {
