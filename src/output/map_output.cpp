@@ -1,5 +1,6 @@
 #include "output/map_output.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "output/image_writers.h"
 #include "output/pdf_picture.h"
 #include "output/svg_picture.h"
+#include "render/label_layer.h"
+#include "render/scale_bar.h"
 #include "session/display_controls.h"
 #include "session/redraw.h"
 
@@ -81,7 +84,9 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
 
 void FitCanvasToPicture(Session& s) {
   if (!s.doc.overlays.paint.empty()) return;
-  const int w = s.doc.size.width, h = s.doc.size.height;
+  const int margin = ScaleBarSampleReach(s.doc.size.scale) + kLabelBoxSample;
+  const int w = std::min(s.doc.size.width + margin, s.canvas.Width());
+  const int h = std::min(s.doc.size.height + margin, s.canvas.Height());
   if (s.canvas.Width() == w && s.canvas.Height() == h) return;
   s.canvas = MapCanvas(w, h, s.face.get(), s.doc.options.water);
 }

@@ -17,10 +17,13 @@ namespace kartix {
 ImageView RenderOutputPicture(Session& session, Progress& progress);
 
 // For a session drawn only to write its picture once (kartix-render): the
-// canvas made the size of the picture. Beyond the picture the raster only
-// matters to paint records, whose fills run on past its edges, so with
-// none the picture stays the same and its redraw touches a fraction of the
-// memory. The window keeps its canvas: it may be painted on next.
+// canvas made the size of the picture and a margin. Beyond the picture the
+// raster matters to paint records, whose fills run on past its edges, and
+// to the boxes of labels and scale-bar figures, which take the colour of a
+// pixel a little past a picture's edge; so with no paint records, and the
+// margin their boxes reach, the picture stays the same and its redraw
+// touches a fraction of the memory. The window keeps its canvas: it may be
+// painted on next.
 void FitCanvasToPicture(Session& session);
 
 // コピー: the picture without the centre mark onto the clipboard.

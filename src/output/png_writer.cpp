@@ -163,8 +163,14 @@ std::string WritePng(const std::filesystem::path& path, ImageView image, int dpi
   AtomicFile file(path);
   std::string error;
   if (!file.Open(error)) return WriteFailure(path, error);
+  std::array<DeflatedRows, 2> halves;
+  try {
+    halves = DeflatePicture(image);
+  } catch (const std::bad_alloc&) {
+    return WriteFailure(path, "メモリが足りません");
+  }
   PngErrors errors;
-  if (!Encode(file.Stream(), image, dpi, DeflatePicture(image), errors))
+  if (!Encode(file.Stream(), image, dpi, halves, errors))
     return WriteFailure(path, std::ferror(file.Stream()) ? FailureCause(errno) : errors.message);
   if (!file.Commit(error)) return WriteFailure(path, error);
   return {};

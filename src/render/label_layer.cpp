@@ -6,7 +6,6 @@ namespace kartix {
 
 namespace {
 constexpr int kSmallestLabelPoints = 6;
-constexpr int kBackgroundOffset = 3;  // the box takes the colour of the pixel this far right and down
 }  // namespace
 
 int LabelPoints(int s, float factor, bool fixed, float picture_scale) {
@@ -36,7 +35,7 @@ std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapp
     // label's own colour or off the raster, or white throughout with 白抜き.
     Colour box = kWhite;
     if (!labels.white_back) {
-      box = canvas.GetPixel(p.x + kBackgroundOffset, p.y + kBackgroundOffset);
+      box = canvas.GetPixel(p.x + kLabelBoxSample, p.y + kLabelBoxSample);
       if (box == labels.colour || box == kNoColour) box = kWhite;
     }
     canvas.SetBrushColour(box);

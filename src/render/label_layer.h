@@ -21,6 +21,10 @@ struct LabelFault {
   friend bool operator==(const LabelFault&, const LabelFault&) = default;
 };
 
+// A label's box takes the colour of the pixel this far right of and below
+// its place.
+inline constexpr int kLabelBoxSample = 3;
+
 std::optional<LabelFault> DrawLabels(MapCanvas& canvas, const PixelMapping& mapping, const LabelOverlay& labels,
                                      const PictureSize& frame);
 

@@ -1,5 +1,6 @@
 #include "render/scale_bar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "render/label_background.h"
@@ -22,12 +23,16 @@ float PixelsPer100Km(const ViewWindow& view, const PictureSize& size) {
   return static_cast<float>(static_cast<long double>(per_unit) * units);
 }
 
+int ScaleBarFontSize(long double scale) { return scale >= 1 ? static_cast<int>(8 * scale) : 8; }
+
+int ScaleBarSampleReach(long double scale) { return std::max(2 * ScaleBarFontSize(scale), 17); }
+
 int DrawScaleBar(MapCanvas& canvas, const ViewWindow& view, const PictureSize& size, Colour water, PixelPoint bar) {
   const long double s = size.scale;
   const ScaleBarStep step = ScaleBarStepFor(view.width);
   const long double sl = step.of_100_km * PixelsPer100Km(view, size);
   canvas.SetPenColour(kBlack);
-  const int fs = s >= 1 ? static_cast<int>(8 * s) : 8;
+  const int fs = ScaleBarFontSize(s);
   canvas.SetFontSize(fs);
   const int label_y = s >= 1 ? TruncToInt(bar.y - 2.5L * fs) : bar.y - 17;
   const int sample_y = TruncToInt(bar.y - 2 * fs * s);

@@ -19,6 +19,14 @@ ScaleBarStep ScaleBarStepFor(int view_width);
 // Pixels per 100 km along the parallel of the view's centre.
 float PixelsPer100Km(const ViewWindow& view, const PictureSize& size);
 
+// The figures' font size in pixels at a picture scale.
+int ScaleBarFontSize(long double scale);
+
+// How far past the picture's right or bottom edge a figure that shows in
+// the picture may take its box's colour from: under two font sizes
+// across, 17 pixels down.
+int ScaleBarSampleReach(long double scale);
+
 // Draws the bar with its left end and baseline at `at`, wherever that lies,
 // and returns its length in pixels. Its labels stand on boxes of the colour
 // beneath them, or of the water where that is a black line.

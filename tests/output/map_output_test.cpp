@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/test_face.h"
+#include "render/scale_bar.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
 #include "session/display_controls.h"
@@ -86,28 +87,44 @@ TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
   }
 }
 
-// A canvas the size of the picture draws the picture the full raster does,
-// at every size and with the map, circles and labels running on past its
-// edges; with paint records, whose fills reach beyond it, the raster stays.
+// A canvas the size of the picture and its margin draws the picture the full
+// raster does, at every size and with the map, circles, labels and the scale
+// bar running on past its edges, boxes taking their colour from beyond them;
+// with paint records, whose fills reach anywhere, the raster stays.
 TEST_F(MapOutputTest, APictureSizedCanvasDrawsTheSamePicture) {
   SetOption(s_, Option::kBorders, true);
   SetOption(s_, Option::kGraticule, true);
   SetOption(s_, Option::kScaleBar, true);
-  s_.doc.overlays.circles.sets.push_back({.centre_x = 3400000, .centre_y = 5000000, .concentric = true});
+  // A degree of land on every side of the picture's edges.
+  const Range land{3750000, 5300000, 100000};
+  const auto at = [&](int x, int y) { return std::pair{std::to_string(x), std::to_string(y)}; };
+  s_.doc.overlays.circles.sets.push_back({.centre_x = 3790000, .centre_y = 5340000, .concentric = true});
   s_.doc.overlays.labels.shown = true;
-  s_.doc.overlays.labels.rows.push_back({"○", "3500000", "4700000", "ラベルが右へはみ出す", "48"});
-  SetRange(s_.doc.view, {3200000, 4700000, 500000});
+  const auto [cx, cy] = at(3820000, 5340000);
+  s_.doc.overlays.labels.rows.push_back({"○", cx, cy, "ラベルが右へはみ出す", "48"});
+  // Labels a pixel or less inside the right and the bottom edge.
+  for (int i = 0; i < 8; ++i) {
+    const auto [rx, ry] = at(land.west + land.width - 100, land.south + 10000 * (i + 1));
+    const auto [bx, by] = at(land.west + 10000 * (i + 1), land.south + 100);
+    s_.doc.overlays.labels.rows.push_back({"○", rx, ry, "端", "12"});
+    s_.doc.overlays.labels.rows.push_back({"○", bx, by, "端", "12"});
+  }
+  SetRange(s_.doc.view, land);
   for (auto [n_item, d] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 5}, std::pair{1, 1}}) {
     SetReduction(s_, d, progress_);
     SetMapSize(s_, n_item, progress_);
+    // The bar ending a font size past the right edge: its "km" figure shows,
+    // its box's colour comes from beyond the edge.
+    RedrawMap(s_);
+    s_.doc.scale_bar.x = s_.doc.size.width + ScaleBarFontSize(s_.doc.size.scale) - s_.scale_bar_length;
     const ViewWindow before = s_.doc.view;
     const ImageView full = RenderOutputPicture(s_, progress_);
     std::vector<Pixel> expected;
     for (int y = 0; y < full.height; ++y) expected.insert(expected.end(), full.Row(y), full.Row(y) + full.width);
     s_.doc.view = before;
     FitCanvasToPicture(s_);
-    ASSERT_EQ(s_.canvas.Width(), full.width);
-    ASSERT_EQ(s_.canvas.Height(), full.height);
+    ASSERT_LT(s_.canvas.Width(), 2400);
+    ASSERT_LT(s_.canvas.Height(), 2400);
     const ImageView picture = RenderOutputPicture(s_, progress_);
     for (int y = 0; y < full.height; ++y)
       ASSERT_TRUE(std::equal(picture.Row(y), picture.Row(y) + full.width, expected.begin() + y * full.width))
