@@ -17,7 +17,6 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 

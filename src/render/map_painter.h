@@ -43,8 +43,9 @@ class MapPainter {
  private:
   // Converts into the buffer's first points and returns them.
   std::span<const PixelPoint> Convert(std::span<const MapPoint> points, bool& touches);
-  // Rings [ring_begin, ring_end) of the table's points from `points` on,
-  // converted and filled together; `touches` whether they meet the raster.
+  // Polygons first … first + count - 1 of the table converted one after
+  // another into the buffer, their ends in ring_ends_; `touches` whether
+  // any meets the raster.
   std::span<const PixelPoint> ConvertRings(const PolygonTable& table, int first, int count, bool& touches);
   // The area written from what was kept, or drawn (and recorded when
   // wanted); `draw` draws it without the memory.
