@@ -401,12 +401,12 @@ void MapCanvas::BlendGlyph(const Glyph& g, std::int64_t pen_x, std::int64_t base
         continue;
       }
       const Pixel bg = px;
-      Pixel out = 0xFF000000u;
-      for (int shift = 0; shift < 24; shift += 8) {
+      // Each of blue, green and red mixed by the coverage, rounded.
+      auto mix = [&](int shift) {
         const unsigned f = (fg >> shift) & 0xFF, b = (bg >> shift) & 0xFF;
-        out |= ((f * a + b * (255 - a) + 127) / 255) << shift;
-      }
-      px = out;
+        return ((f * a + b * (255 - a) + 127) / 255) << shift;
+      };
+      px = 0xFF000000u | mix(0) | mix(8) | mix(16);
     }
   }
 }

@@ -94,8 +94,8 @@ class PixelMapping {
   }
   // In range first: a value beyond it (or not a number, for a view of no
   // width) is never converted here.
+  static constexpr double kMargin = 1e-6;
   static bool Safe(double v) {
-    constexpr double kMargin = 1e-6;
     if (!(v > -1e8 && v < 1e8)) return false;
     const double f = v - static_cast<double>(static_cast<long long>(v));  // fraction toward zero
     return (f > kMargin || f < -kMargin) && f < 1 - kMargin && f > -1 + kMargin;
