@@ -1,22 +1,24 @@
-// PNG through libpng and zlib: 8-bit RGB rows with the Up filter, deflated
-// by zlib's run-length strategy. Maps are large flat areas that repeat from
-// row to row; this writes a 3000-pixel map three times faster than libpng's
-// adaptive filters at the default level, for files about one and a half
-// times larger.
+// PNG through libpng: 8-bit RGB rows with the Up filter, deflated as zlib's
+// run-length strategy deflates them (by RunDeflater, several times sooner),
+// with zlib's checksum. Maps are large flat areas that repeat from row to
+// row; this writes a 3000-pixel map many times faster than libpng's adaptive
+// filters at the default level, for files about one and a half times larger.
 //
 // Deflating is most of a PNG's writing, and it runs on the two cores: the
 // upper and the lower half of the rows each deflated by a stream of its own,
-// the upper one ending on a byte boundary without closing the data (a sync
-// flush), so that the two follow each other as one zlib stream. The lower
-// half loses only its first row's back-references into the upper one; its
-// checksum joins the upper's. libpng writes the chunks around them.
+// the upper one ending on a byte boundary without closing the data (as a
+// sync flush does), so that the two follow each other as one zlib stream.
+// The lower half loses only its first row's back-reference into the upper
+// one; its checksum joins the upper's. libpng writes the chunks around them.
 #include <png.h>
 #include <zlib.h>
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
 #include "output/image_writers.h"
+#include "output/run_deflate.h"
 
 namespace kartix {
 
@@ -41,14 +44,29 @@ struct DeflatedRows {
 
 // A row's Up-filtered red, green and blue bytes: each byte less the one above
 // it. Pixels are blue, green, red and a filler byte in memory, so the four
-// bytes are subtracted at once, each modulo 256 (no borrow across them).
+// bytes are subtracted at once, each modulo 256 (no borrow across them); eight
+// pixels' red, green and blue are written as three 64-bit words.
 void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* rgb) {
-  for (int x = 0; x < width; ++x) {
+  auto filtered = [&](int x) -> std::uint64_t {
     const std::uint32_t a = row[x], b = above ? above[x] : 0;
     const std::uint32_t d = ((a | 0x80808080u) - (b & 0x7F7F7F7Fu)) ^ ((a ^ ~b) & 0x80808080u);
-    rgb[3 * x] = static_cast<unsigned char>(d >> 16);
-    rgb[3 * x + 1] = static_cast<unsigned char>(d >> 8);
-    rgb[3 * x + 2] = static_cast<unsigned char>(d);
+    return (d >> 16 & 0xFFu) | (d & 0xFF00u) | (d & 0xFFu) << 16;  // red, green, blue from the lowest byte up
+  };
+  int x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= width; x += 8) {
+      std::uint64_t p[8];
+      for (int i = 0; i < 8; ++i) p[i] = filtered(x + i);
+      const std::uint64_t words[3] = {p[0] | p[1] << 24 | p[2] << 48, p[2] >> 16 | p[3] << 8 | p[4] << 32 | p[5] << 56,
+                                      p[5] >> 8 | p[6] << 16 | p[7] << 40};
+      std::memcpy(rgb + 3 * x, words, sizeof words);
+    }
+  }
+  for (; x < width; ++x) {
+    const std::uint64_t p = filtered(x);
+    rgb[3 * x] = static_cast<unsigned char>(p);
+    rgb[3 * x + 1] = static_cast<unsigned char>(p >> 8);
+    rgb[3 * x + 2] = static_cast<unsigned char>(p >> 16);
   }
 }
 
@@ -58,40 +76,17 @@ void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* 
 DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
   DeflatedRows out;
   if (top >= bottom) return out;
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
-  struct End {
-    z_stream& z;
-    ~End() { deflateEnd(&z); }
-  } end{z};
   const std::size_t line = 1 + 3 * static_cast<std::size_t>(image.width);
   Bytes scanline(line);
   scanline[0] = 2;  // Up
-  // Grown as needed: a map deflates to a few hundredths of its bytes.
-  out.data.resize(line * static_cast<std::size_t>(bottom - top) / 32 + 4096);
-  z.next_out = out.data.data();
-  z.avail_out = static_cast<uInt>(out.data.size());
+  RunDeflater deflater;
   for (int y = top; y < bottom; ++y) {
     UpFiltered(image.Row(y), y > 0 ? image.Row(y - 1) : nullptr, image.width, scanline.data() + 1);
     out.adler = adler32(out.adler, scanline.data(), static_cast<uInt>(line));
     out.length += line;
-    z.next_in = scanline.data();
-    z.avail_in = static_cast<uInt>(line);
-    const int flush = y + 1 < bottom ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-    for (;;) {
-      if (z.avail_out == 0) {
-        const std::size_t used = out.data.size();
-        out.data.resize(2 * used);
-        z.next_out = out.data.data() + used;
-        z.avail_out = static_cast<uInt>(out.data.size() - used);
-      }
-      const int status = deflate(&z, flush);
-      if (status == Z_STREAM_ERROR) throw std::bad_alloc();
-      // The row is done once all taken and, when flushing, all given out.
-      if (flush == Z_FINISH ? status == Z_STREAM_END : z.avail_in == 0 && z.avail_out > 0) break;
-    }
+    deflater.Add(scanline.data(), line);
   }
-  out.data.resize(z.total_out);
+  out.data = deflater.Finish(last);
   return out;
 }
 
