@@ -20,7 +20,9 @@ with tempfile.TemporaryDirectory() as tmp:
     if len(debs) != 1:
         sys.exit(f"expected one package, found {debs}")
     control = subprocess.run(["dpkg-deb", "-f", str(debs[0])], capture_output=True, text=True, check=True).stdout
-    for field in ("Package: kartix", "Depends:", "libqt6widgets6", "fonts-ipafont-gothic", "qt6-qpa-plugins"):
+    # libcairo2 is named by hand: the PDF writer loads it, no program links it.
+    for field in ("Package: kartix", "Depends:", "libqt6widgets6", "fonts-ipafont-gothic", "qt6-qpa-plugins",
+                  "libcairo2"):
         if field not in control:
             problems.append(f"control has no {field!r}")
     root = tmp / "root"

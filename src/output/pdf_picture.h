@@ -19,6 +19,8 @@ struct FT_FaceRec_;
 
 namespace kartix {
 
+struct CairoCalls;
+
 class PdfPicture : public DrawRecorder {
  public:
   // The picture: [0, width) x [0, height) of the raster at `dpi` pixels to
@@ -47,7 +49,8 @@ class PdfPicture : public DrawRecorder {
   void Place(Rect r);
   void Unplace();
 
-  // The finished document; "" with `error` set when cairo could not make it.
+  // The finished document; "" with `error` set when cairo could not make it
+  // or could not be loaded.
   std::string Document(std::string& error);
 
  private:
@@ -55,7 +58,9 @@ class PdfPicture : public DrawRecorder {
   void SetColour(Colour c);
   void Stroke(std::span<const PixelPoint> points, bool closed, const Pen& pen);
 
-  int width_, height_;  // of the picture the calls draw
+  const CairoCalls* cairo_ = nullptr;  // null when cairo cannot be loaded
+  std::string unavailable_;            // why not
+  int width_, height_;                 // of the picture the calls draw
   int page_width_, page_height_;
   std::string bytes_;
   _cairo_surface* surface_ = nullptr;

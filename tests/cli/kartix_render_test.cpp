@@ -120,6 +120,17 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   }
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(Bytes(locked), "old");
+  // cairo is loaded for the first PDF: one that cannot be loaded is told.
+  fs::create_directory(dir_ / "lib");
+  Write("lib/libcairo.so.2", "not a library");
+  const fs::path pdf = dir_ / "map.pdf";
+  const RunResult r = RunShell("LD_LIBRARY_PATH=" + (dir_ / "lib").string() + " " + KARTIX_RENDER + " --data " +
+                               KARTIX_DATA + " -o " + pdf.string());
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("に保存できません（PDF を書くためのライブラリ libcairo.so.2 を読み込めません）"),
+            std::string::npos)
+      << r.out;
+  EXPECT_FALSE(fs::exists(pdf));
 }
 
 // A start from a folder deleted meanwhile is told, not aborted on.
