@@ -46,7 +46,7 @@ def main():
     ensure_gmt()
     work = tempfile.mkdtemp(prefix="kartix-versus-gmt-")
     env = dict(os.environ, GMT_END_SHOW="off")
-    kartix = [args.kartix_render, "--borders", "--graticule", "--scale-bar", "-o", "kartix.png"]
+    kartix = [os.path.abspath(args.kartix_render), "--borders", "--graticule", "--scale-bar", "-o", "kartix.png"]
     gmt = ["gmt", "coast", "-R128/149/29.6667/46.2297", "-JX2i/2i", "-Df", "-W0.25p", "-N1/0.25p", "-Bg2",
            "-LjBR+w500k+o0.2i", "-Slightblue", "-Gwhite", "-png", "gmt"]
     for command in (kartix, gmt):  # warm the caches

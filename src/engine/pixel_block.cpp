@@ -7,6 +7,8 @@
 #include <new>
 #include <utility>
 
+#include "engine/bulk_allocator.h"
+
 namespace kartix {
 
 namespace {
@@ -42,7 +44,9 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
     if (!data_) throw std::bad_alloc();
     mapped_ = whole;
   } else {
-    data_ = new Pixel[count];
+    // A picture's raster is written whole at once: its pages are taken
+    // together rather than faulted in one by one.
+    data_ = BulkAllocator<Pixel>().allocate(count);
   }
 }
 
@@ -65,8 +69,8 @@ PixelBlock& PixelBlock::operator=(PixelBlock other) noexcept {
 PixelBlock::~PixelBlock() {
   if (mapped_)
     munmap(data_, mapped_);
-  else
-    delete[] data_;
+  else if (data_)
+    BulkAllocator<Pixel>().deallocate(data_, count_);
 }
 
 }  // namespace kartix

@@ -2,7 +2,8 @@
 // band by row band as pictures come to use it; taken as ordinary pages those
 // first writes cost thousands of page faults, more than drawing the map.
 // Large blocks are therefore asked for in huge pages where the system offers
-// them.
+// them, and blocks of a quarter of a megabyte or more (a picture of a few
+// hundred pixels) with all their pages at once.
 #pragma once
 
 #include <cstddef>
