@@ -21,7 +21,10 @@ Loaded Load() {
   Loaded loaded;
   void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
   if (!library) {
+    // The system's reason tells a missing library from a broken one.
+    const char* why = dlerror();
     loaded.error = std::string("PDF を書くためのライブラリ ") + kLibrary + " を読み込めません";
+    if (why) loaded.error += std::string("：") + why;
     return loaded;
   }
   // Kept loaded for the program's life: cairo's fonts and caches outlive

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
 
 namespace kartix {
 
@@ -80,6 +81,10 @@ std::vector<std::uint8_t> RunDeflater::CodeLengths(const std::vector<std::uint32
     if (counts[s]) used.push_back(static_cast<int>(s));
   if (used.size() == 1) lengths[used[0]] = 1;
   if (used.size() < 2) return lengths;
+  // More symbols than codes of `limit` bits would never fit, however even
+  // their weights were made.
+  if (limit < 1 || limit > 32 || used.size() > (std::uint64_t{1} << limit))
+    throw std::invalid_argument("more symbols than codes of the length limit");
   std::vector<std::uint64_t> weight(counts.begin(), counts.end());
   const int m = static_cast<int>(used.size());
   std::vector<std::uint64_t> node(2 * m - 1);

@@ -25,7 +25,8 @@ class RunDeflater {
 
   // Code lengths of a Huffman code for these symbol counts, none longer than
   // `limit`: 0 for symbols never used, and a complete code whenever two or
-  // more symbols are used (one used symbol gets length 1).
+  // more symbols are used (one used symbol gets length 1). More used
+  // symbols than 2^limit throw std::invalid_argument.
   static std::vector<std::uint8_t> CodeLengths(const std::vector<std::uint32_t>& counts, int limit);
 
  private:

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,8 +69,29 @@ TEST(RunDeflate, ZlibInflatesWhatWasAddedWhateverItHolds) {
   for (unsigned char& b : noise) b = static_cast<unsigned char>(rng());
   cases.push_back({"noise", noise});
   cases.push_back({"map rows", MapLikeRows(300, 600, rng)});
-  // Counts that grow like Fibonacci's numbers make a Huffman code deeper
-  // than deflate allows.
+  // Counts each above the sum of the two before, within one block and no
+  // byte beside its equal (all literals): their Huffman code is 17 deep, so
+  // the block's codes are cut to deflate's 15.
+  Bytes deep;
+  std::vector<std::uint32_t> left;
+  for (std::uint32_t a = 1, b = 2; left.size() < 17; b = a + b + 1, a = b - a - 1) left.push_back(a);
+  for (std::size_t previous = left.size();;) {
+    std::size_t pick = left.size();
+    for (std::size_t s = 0; s < left.size(); ++s)
+      if (s != previous && left[s] > 0 && (pick == left.size() || left[s] > left[pick])) pick = s;
+    if (pick == left.size()) break;
+    deep.push_back(static_cast<unsigned char>(10 + 3 * pick));
+    --left[pick];
+    previous = pick;
+  }
+  std::vector<std::uint32_t> deep_counts(257, 0);
+  for (const unsigned char b : deep) ++deep_counts[b];
+  deep_counts[256] = 1;  // the end of the block
+  ASSERT_LT(deep.size(), 16384u);
+  const std::vector<std::uint8_t> unlimited = RunDeflater::CodeLengths(deep_counts, 32);
+  ASSERT_GT(*std::ranges::max_element(unlimited), 15);
+  cases.push_back({"a code deeper than 15 bits", deep});
+  // Counts that grow like Fibonacci's numbers, spread over several blocks.
   Bytes skewed;
   for (int s = 0, a = 1, b = 1; s < 24; ++s, b += a, a = b - a)
     skewed.insert(skewed.end(), a, static_cast<unsigned char>(s * 7));
@@ -138,6 +162,8 @@ TEST(RunDeflate, CodeLengthsKeepToTheLimitAndMakeACompleteCode) {
   }
   EXPECT_EQ(RunDeflater::CodeLengths({0, 5, 0}, 15), (std::vector<std::uint8_t>{0, 1, 0}));
   EXPECT_EQ(RunDeflater::CodeLengths({0, 0}, 15), (std::vector<std::uint8_t>{0, 0}));
+  // 19 symbols have no complete code of 4 bits at most.
+  EXPECT_THROW(RunDeflater::CodeLengths(std::vector<std::uint32_t>(19, 1), 4), std::invalid_argument);
 }
 
 }  // namespace
