@@ -127,7 +127,9 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   const RunResult r = RunShell("LD_LIBRARY_PATH=" + (dir_ / "lib").string() + " " + KARTIX_RENDER + " --data " +
                                KARTIX_DATA + " -o " + pdf.string());
   EXPECT_EQ(r.status, 1) << r.out;
-  EXPECT_NE(r.out.find("に保存できません（PDF を書くためのライブラリ libcairo.so.2 を読み込めません）"),
+  // With the system's reason, which names the broken file.
+  EXPECT_NE(r.out.find("に保存できません（PDF を書くためのライブラリ libcairo.so.2 を読み込めません：" +
+                       (dir_ / "lib" / "libcairo.so.2").string()),
             std::string::npos)
       << r.out;
   EXPECT_FALSE(fs::exists(pdf));
