@@ -44,8 +44,9 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
     if (!data_) throw std::bad_alloc();
     mapped_ = whole;
   } else {
-    // A picture's raster is written whole at once: its pages are taken
-    // together rather than faulted in one by one.
+    // A raster this small is a picture of a few hundred pixels, written
+    // whole by its first redraw: its pages are taken together rather than
+    // faulted in one by one.
     data_ = BulkAllocator<Pixel>().allocate(count);
   }
 }

@@ -56,6 +56,26 @@ Bytes MapLikeRows(int rows, int width, std::mt19937& rng) {
   return b;
 }
 
+// 17 byte values, the counts of each above the sum of the two before (1, 2,
+// 4, 7, 12, ...), laid out so that no byte stands beside its equal: the
+// deflater finds no run and every byte is a literal.
+Bytes DeepCodeBlock() {
+  std::vector<std::uint32_t> left = {1, 2};
+  while (left.size() < 17) left.push_back(left[left.size() - 1] + left[left.size() - 2] + 1);
+  Bytes out;
+  std::size_t previous = left.size();
+  for (;;) {
+    // The value with most left, other than the one just laid.
+    std::size_t pick = left.size();
+    for (std::size_t s = 0; s < left.size(); ++s)
+      if (s != previous && left[s] > 0 && (pick == left.size() || left[s] > left[pick])) pick = s;
+    if (pick == left.size()) return out;
+    out.push_back(static_cast<unsigned char>(10 + 3 * pick));
+    --left[pick];
+    previous = pick;
+  }
+}
+
 TEST(RunDeflate, ZlibInflatesWhatWasAddedWhateverItHolds) {
   std::mt19937 rng(5);
   std::vector<std::pair<std::string, Bytes>> cases = {{"nothing", {}},
@@ -69,21 +89,10 @@ TEST(RunDeflate, ZlibInflatesWhatWasAddedWhateverItHolds) {
   for (unsigned char& b : noise) b = static_cast<unsigned char>(rng());
   cases.push_back({"noise", noise});
   cases.push_back({"map rows", MapLikeRows(300, 600, rng)});
-  // Counts each above the sum of the two before, within one block and no
-  // byte beside its equal (all literals): their Huffman code is 17 deep, so
-  // the block's codes are cut to deflate's 15.
-  Bytes deep;
-  std::vector<std::uint32_t> left;
-  for (std::uint32_t a = 1, b = 2; left.size() < 17; b = a + b + 1, a = b - a - 1) left.push_back(a);
-  for (std::size_t previous = left.size();;) {
-    std::size_t pick = left.size();
-    for (std::size_t s = 0; s < left.size(); ++s)
-      if (s != previous && left[s] > 0 && (pick == left.size() || left[s] > left[pick])) pick = s;
-    if (pick == left.size()) break;
-    deep.push_back(static_cast<unsigned char>(10 + 3 * pick));
-    --left[pick];
-    previous = pick;
-  }
+  // Counts each above the sum of the two before, within one block and all
+  // literals: their Huffman code is 17 deep, so the block's codes are cut
+  // to deflate's 15.
+  const Bytes deep = DeepCodeBlock();
   std::vector<std::uint32_t> deep_counts(257, 0);
   for (const unsigned char b : deep) ++deep_counts[b];
   deep_counts[256] = 1;  // the end of the block
