@@ -1,8 +1,10 @@
 // An allocator for the large blocks the program fills right away (the map
 // tables as they load, the file bytes they load from). A block of a quarter
-// of a megabyte or more is mapped with all its pages at once: touching them
-// one by one costs a page fault each, and at start those faults took longer
-// than reading and parsing the map. Smaller blocks come from operator new.
+// of a megabyte or more is mapped in huge pages with all its pages taken at
+// once: touching ordinary pages one by one costs a page fault each, and at
+// start those faults took longer than reading and parsing the map. The
+// rounding up to whole huge pages costs at most 2 MiB a block, and the
+// program holds few such blocks. Smaller blocks come from operator new.
 #pragma once
 
 #include <sys/mman.h>
@@ -10,6 +12,8 @@
 #include <cstddef>
 #include <new>
 #include <utility>
+
+#include "engine/huge_pages.h"
 
 namespace kartix {
 
@@ -26,8 +30,9 @@ struct BulkAllocator {
     if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
     const std::size_t bytes = n * sizeof(T);
     if (bytes < kBulkBytes) return static_cast<T*>(::operator new(bytes));
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
+    void* p = MapHugePages(WholeHugePages(bytes));
+    if (!p) throw std::bad_alloc();
+    TakePages(p, bytes);
     return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t n) {
@@ -35,7 +40,7 @@ struct BulkAllocator {
     if (bytes < kBulkBytes)
       ::operator delete(p);
     else
-      munmap(p, bytes);
+      munmap(p, WholeHugePages(bytes));
   }
   // Elements made without a value are left as they are (bytes about to be
   // read into), not zeroed first.

@@ -8,38 +8,16 @@
 #include <utility>
 
 #include "engine/bulk_allocator.h"
+#include "engine/huge_pages.h"
 
 namespace kartix {
-
-namespace {
-
-constexpr std::size_t kHugePage = std::size_t{2} << 20;
-
-// A block of whole huge pages on a huge-page boundary, or nullptr.
-void* MapHugePages(std::size_t bytes) {
-  // Map one huge page more than needed and give back what lies outside the
-  // aligned part: mmap itself only aligns to ordinary pages.
-  const std::size_t padded = bytes + kHugePage;
-  void* raw = mmap(nullptr, padded, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (raw == MAP_FAILED) return nullptr;
-  const auto start = reinterpret_cast<std::uintptr_t>(raw);
-  const std::uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
-  if (aligned > start) munmap(raw, aligned - start);
-  const std::size_t tail = start + padded - (aligned + bytes);
-  if (tail > 0) munmap(reinterpret_cast<void*>(aligned + bytes), tail);
-  // Only a hint: where huge pages are off, ordinary ones serve.
-  madvise(reinterpret_cast<void*>(aligned), bytes, MADV_HUGEPAGE);
-  return reinterpret_cast<void*>(aligned);
-}
-
-}  // namespace
 
 PixelBlock::PixelBlock(std::size_t count) : count_(count) {
   if (count == 0) return;
   if (count > (SIZE_MAX - 2 * kHugePage) / sizeof(Pixel)) throw std::bad_alloc();
   const std::size_t bytes = count * sizeof(Pixel);
   if (bytes >= kHugePage) {
-    const std::size_t whole = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t whole = WholeHugePages(bytes);
     data_ = static_cast<Pixel*>(MapHugePages(whole));
     if (!data_) throw std::bad_alloc();
     mapped_ = whole;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/bulk_allocator.h"
 #include "engine/map_canvas.h"
 #include "engine/map_store.h"
 #include "engine/view_window.h"
@@ -13,8 +14,9 @@
 namespace kartix {
 
 // The converted points of one polygon, reused from polygon to polygon and
-// from redraw to redraw; it only ever grows.
-using PointBuffer = std::vector<PixelPoint>;
+// from redraw to redraw; it only ever grows. A main island's points fill a
+// block of bulk size, taken in huge pages.
+using PointBuffer = std::vector<PixelPoint, BulkAllocator<PixelPoint>>;
 
 class MapPainter {
  public:
