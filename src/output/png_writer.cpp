@@ -91,8 +91,10 @@ DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
 }
 
 // Below this many pixels one stream deflates the picture sooner than a
-// thread starts.
-constexpr long long kDeflatePixelsWorthAThread = 1 << 16;
+// thread starts: a process's first thread costs about a millisecond
+// (kartix-render's 600-pixel map was written sooner by one stream, its
+// 2400-pixel map by two).
+constexpr long long kDeflatePixelsWorthAThread = 1 << 20;
 
 // The picture's rows, filtered and deflated in two halves.
 std::array<DeflatedRows, 2> DeflatePicture(ImageView image) {

@@ -89,11 +89,12 @@ TEST_F(ImageWritersTest, PngDecodesToExactlyThePicture) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"map.png"});  // no temporary file left
 }
 
-// A picture large enough to be deflated in two halves at once: flat rows,
-// repeated rows and noise on both sides of the halves' meeting row decode
-// to exactly the picture (libpng checks every chunk and the stream's sum).
+// A picture large enough to be deflated in two halves at once (a mebipixel
+// or more): flat rows, repeated rows and noise on both sides of the halves'
+// meeting row decode to exactly the picture (libpng checks every chunk and
+// the stream's sum).
 TEST_F(ImageWritersTest, PngOfALargePictureDeflatedInHalvesDecodesToThePicture) {
-  for (auto [width, height] : {std::pair{701, 500}, std::pair{3000, 33}}) {
+  for (auto [width, height] : {std::pair{1101, 1000}, std::pair{32768, 33}}) {
     Raster large(width, height, 0x00C08040);
     std::mt19937 rng(7);
     for (int y = 0; y < height; ++y)
