@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -20,7 +21,7 @@ namespace kartix {
 template <class T>
 struct BulkAllocator {
   using value_type = T;
-  static constexpr std::size_t kBulkBytes = std::size_t{256} << 10;
+  static constexpr std::size_t kBulkBytes = kAddressSanitizer ? SIZE_MAX : std::size_t{256} << 10;
 
   BulkAllocator() = default;
   template <class U>

@@ -10,6 +10,21 @@ namespace kartix {
 
 inline constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
+// Built with the address sanitizer, the program takes its blocks from
+// operator new instead, where reads and writes past a block's end are
+// caught; mapped pages it does not watch.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressSanitizer = true;
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+#else
+inline constexpr bool kAddressSanitizer = false;
+#endif
+
 // `bytes` rounded up to whole huge pages; 0 when that does not fit a size_t.
 std::size_t WholeHugePages(std::size_t bytes);
 

@@ -12,7 +12,7 @@
 namespace kartix {
 namespace {
 
-constexpr std::size_t kMiB = std::size_t{1} << 20;
+constexpr std::size_t kMiB = std::size_t{1} << 20, kQuarterMiB = kMiB / 4;
 
 TEST(HugePages, SizesRoundUpToWholeHugePages) {
   const struct {
@@ -45,8 +45,8 @@ bool AnyMapped(const void* p, std::size_t bytes) {
 // given back whole.
 TEST(HugePages, BulkBlocksHoldTheirBytesAndAreGivenBackWhole) {
   BulkAllocator<unsigned char> bulk;
-  constexpr std::size_t kBulk = BulkAllocator<unsigned char>::kBulkBytes;
-  for (const std::size_t bytes : {kBulk - 1, kBulk, kHugePage - 1, kHugePage, kHugePage + 1, 5 * kMiB}) {
+  constexpr std::size_t kBulk = BulkAllocator<unsigned char>::kBulkBytes;  // every block, under the sanitizer
+  for (const std::size_t bytes : {kQuarterMiB - 1, kQuarterMiB, kHugePage - 1, kHugePage, kHugePage + 1, 5 * kMiB}) {
     unsigned char* p = bulk.allocate(bytes);
     for (std::size_t i = 0; i < bytes; ++i) p[i] = static_cast<unsigned char>(i * 7);
     bool kept = true;
@@ -61,7 +61,12 @@ TEST(HugePages, BulkBlocksHoldTheirBytesAndAreGivenBackWhole) {
       EXPECT_FALSE(AnyMapped(p, WholeHugePages(bytes))) << bytes;
     }
   }
-  EXPECT_THROW(bulk.allocate(SIZE_MAX / 2), std::bad_alloc);
+  // A count whose bytes overflow; a block no system maps (operator new
+  // under the sanitizer reports that one itself).
+  EXPECT_THROW(BulkAllocator<std::int64_t>().allocate(SIZE_MAX / 4), std::bad_alloc);
+  if (!kAddressSanitizer) {
+    EXPECT_THROW(bulk.allocate(SIZE_MAX / 2), std::bad_alloc);
+  }
 }
 
 // A table that grows past every threshold keeps its points.
