@@ -45,7 +45,7 @@ bool AnyMapped(const void* p, std::size_t bytes) {
 // given back whole.
 TEST(HugePages, BulkBlocksHoldTheirBytesAndAreGivenBackWhole) {
   BulkAllocator<unsigned char> bulk;
-  constexpr std::size_t kBulk = BulkAllocator<unsigned char>::kBulkBytes;  // every block, under the sanitizer
+  constexpr std::size_t kBulk = BulkAllocator<unsigned char>::kBulkBytes;  // SIZE_MAX under the sanitizer: none is bulk
   for (const std::size_t bytes : {kQuarterMiB - 1, kQuarterMiB, kHugePage - 1, kHugePage, kHugePage + 1, 5 * kMiB}) {
     unsigned char* p = bulk.allocate(bytes);
     for (std::size_t i = 0; i < bytes; ++i) p[i] = static_cast<unsigned char>(i * 7);
