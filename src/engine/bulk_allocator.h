@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 #include "engine/huge_pages.h"
@@ -44,10 +45,12 @@ struct BulkAllocator {
       munmap(p, WholeHugePages(bytes));
   }
   // Elements made without a value are left as they are (bytes about to be
-  // read into), not zeroed first.
+  // read into, points about to be copied or converted), not zeroed first:
+  // a point's member initialisers would write every point of a growing
+  // table twice.
   template <class U>
   void construct(U* p) {
-    ::new (static_cast<void*>(p)) U;
+    if constexpr (!std::is_trivially_copyable_v<U>) ::new (static_cast<void*>(p)) U;
   }
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {

@@ -35,7 +35,7 @@ class PolygonTable {
   // same points (one is a copy or a move of the other).
   std::uint64_t Version() const { return version_; }
 
-  // Appends a polygon of n points, all (0, 0), and returns them to be filled.
+  // Appends a polygon of n points, not yet set, and returns them to be filled.
   std::span<MapPoint> Append(std::size_t n);
   // Room for this many more polygons and points, taken at once.
   void Reserve(std::size_t polygons, std::size_t points);

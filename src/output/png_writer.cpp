@@ -1,6 +1,6 @@
 // PNG through libpng: 8-bit RGB rows with the Up filter, deflated as zlib's
 // run-length strategy deflates them (by RunDeflater, several times sooner),
-// with zlib's checksum. Maps are large flat areas that repeat from row to
+// with zlib's checksum (computed here sixteen bytes at a step). Maps are large flat areas that repeat from row to
 // row; this writes a 3000-pixel map many times faster than libpng's adaptive
 // filters at the default level, for files about one and a half times larger.
 //
@@ -25,6 +25,7 @@
 #include "engine/row_halves.h"
 #include "files/atomic_file.h"
 #include "files/write_failure.h"
+#include "output/adler32.h"
 #include "output/image_writers.h"
 #include "output/run_deflate.h"
 
@@ -82,7 +83,7 @@ DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
   RunDeflater deflater;
   for (int y = top; y < bottom; ++y) {
     UpFiltered(image.Row(y), y > 0 ? image.Row(y - 1) : nullptr, image.width, scanline.data() + 1);
-    out.adler = adler32(out.adler, scanline.data(), static_cast<uInt>(line));
+    out.adler = Adler32(static_cast<std::uint32_t>(out.adler), scanline.data(), line);
     out.length += line;
     deflater.Add(scanline.data(), line);
   }
