@@ -13,12 +13,14 @@
 #include <png.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdint>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -44,30 +46,37 @@ struct DeflatedRows {
 };
 
 // A row's Up-filtered red, green and blue bytes: each byte less the one above
-// it. Pixels are blue, green, red and a filler byte in memory, so the four
-// bytes are subtracted at once, each modulo 256 (no borrow across them); eight
-// pixels' red, green and blue are written as three 64-bit words.
+// it, modulo 256. Pixels are blue, green, red and a filler byte in memory.
+// Four pixels at a step: their bytes subtracted at once, blue and red swapped
+// in each, the filler dropped; each step writes two bytes beyond its twelve,
+// which the next step or the slack after the row takes.
+constexpr int kUpFilteredSlack = 2;
+
 void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* rgb) {
-  auto filtered = [&](int x) -> std::uint64_t {
-    const std::uint32_t a = row[x], b = above ? above[x] : 0;
-    const std::uint32_t d = ((a | 0x80808080u) - (b & 0x7F7F7F7Fu)) ^ ((a ^ ~b) & 0x80808080u);
-    return (d >> 16 & 0xFFu) | (d & 0xFF00u) | (d & 0xFFu) << 16;  // red, green, blue from the lowest byte up
-  };
   int x = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; x + 8 <= width; x += 8) {
-      std::uint64_t p[8];
-      for (int i = 0; i < 8; ++i) p[i] = filtered(x + i);
-      const std::uint64_t words[3] = {p[0] | p[1] << 24 | p[2] << 48, p[2] >> 16 | p[3] << 8 | p[4] << 32 | p[5] << 56,
-                                      p[5] >> 8 | p[6] << 16 | p[7] << 40};
-      std::memcpy(rgb + 3 * x, words, sizeof words);
-    }
+#if defined(__SSE2__)
+  const __m128i low_byte = _mm_set1_epi32(0xFF), middle_byte = _mm_set1_epi32(0xFF00);
+  const __m128i low_half = _mm_set1_epi64x(0xFFFFFFFF), high_half = _mm_slli_epi64(low_half, 32);
+  for (; x + 4 <= width; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i b = above ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x)) : _mm_setzero_si128();
+    const __m128i d = _mm_sub_epi8(a, b);
+    // Each pixel as red, green, blue from its lowest byte up, the top byte 0.
+    const __m128i swapped =
+        _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(d, 16), low_byte), _mm_and_si128(d, middle_byte)),
+                     _mm_slli_epi32(_mm_and_si128(d, low_byte), 16));
+    // Two pixels' six bytes together in each 64-bit half.
+    const __m128i packed =
+        _mm_or_si128(_mm_and_si128(swapped, low_half), _mm_srli_epi64(_mm_and_si128(swapped, high_half), 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rgb + 3 * x), packed);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rgb + 3 * x + 6), _mm_unpackhi_epi64(packed, packed));
   }
+#endif
   for (; x < width; ++x) {
-    const std::uint64_t p = filtered(x);
-    rgb[3 * x] = static_cast<unsigned char>(p);
-    rgb[3 * x + 1] = static_cast<unsigned char>(p >> 8);
-    rgb[3 * x + 2] = static_cast<unsigned char>(p >> 16);
+    const Pixel a = row[x], b = above ? above[x] : 0;
+    rgb[3 * x] = static_cast<unsigned char>((a >> 16) - (b >> 16));
+    rgb[3 * x + 1] = static_cast<unsigned char>((a >> 8) - (b >> 8));
+    rgb[3 * x + 2] = static_cast<unsigned char>(a - b);
   }
 }
 
@@ -78,7 +87,7 @@ DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
   DeflatedRows out;
   if (top >= bottom) return out;
   const std::size_t line = 1 + 3 * static_cast<std::size_t>(image.width);
-  Bytes scanline(line);
+  Bytes scanline(line + kUpFilteredSlack);
   scanline[0] = 2;  // Up
   RunDeflater deflater;
   for (int y = top; y < bottom; ++y) {
