@@ -7,13 +7,17 @@
 #include <numeric>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kartix {
 
 namespace {
 
 constexpr std::size_t kBlockSymbols = 1 << 14;  // as zlib's default memory level
 constexpr int kMinRun = 3, kMaxRun = 258;
-constexpr int kLiteralCodes = 286, kEndOfBlock = 256;
+constexpr int kEndOfBlock = 256;
 
 // The length symbol (257..285) of each match length, its extra bits and the
 // length it starts from.
@@ -37,10 +41,19 @@ constexpr std::array<LengthCode, kMaxRun + 1> kLengthCodes = [] {
 // The order in which a block's header gives the code length code's lengths.
 constexpr int kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// How many of the bytes (at most kMaxRun) equal `b`, eight at a time.
+// How many of the bytes (at most kMaxRun) equal `b`, sixteen or eight at a
+// time.
 std::size_t RunLength(const unsigned char* p, std::size_t available, unsigned char b) {
   const std::size_t most = std::min<std::size_t>(available, kMaxRun);
   std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i pattern = _mm_set1_epi8(static_cast<char>(b));
+  for (; k + 16 <= most; k += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+    if (const unsigned same = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, pattern))); same != 0xFFFF)
+      return k + static_cast<std::size_t>(std::countr_one(same));
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     const std::uint64_t pattern = b * 0x0101010101010101ull;
     for (; k + 8 <= most; k += 8) {
@@ -128,21 +141,27 @@ void RunDeflater::Add(const unsigned char* bytes, std::size_t n) {
   }
 }
 
+// Counted as they come, between the scans for runs: counted together at the
+// block's end, a run of one symbol is a chain of increments of one count,
+// each waiting for the one before.
 void RunDeflater::Push(std::uint16_t symbol) {
   symbols_.push_back(symbol);
+  ++counts_[symbol < 256 ? symbol : kLengthCodes[symbol - 256].symbol];
   if (symbols_.size() == kBlockSymbols) Block(false);
 }
 
-void RunDeflater::Put(std::uint32_t value, int count) {
+inline void RunDeflater::Put(std::uint32_t value, int count) {
   bits_ |= static_cast<std::uint64_t>(value) << bit_count_;
   bit_count_ += count;
-  if (bit_count_ >= 32) {
-    const unsigned char word[4] = {static_cast<unsigned char>(bits_), static_cast<unsigned char>(bits_ >> 8),
-                                   static_cast<unsigned char>(bits_ >> 16), static_cast<unsigned char>(bits_ >> 24)};
-    out_.insert(out_.end(), word, word + 4);
-    bits_ >>= 32;
-    bit_count_ -= 32;
-  }
+  if (bit_count_ >= 32) WriteWord();
+}
+
+void RunDeflater::WriteWord() {
+  const unsigned char word[4] = {static_cast<unsigned char>(bits_), static_cast<unsigned char>(bits_ >> 8),
+                                 static_cast<unsigned char>(bits_ >> 16), static_cast<unsigned char>(bits_ >> 24)};
+  out_.insert(out_.end(), word, word + 4);
+  bits_ >>= 32;
+  bit_count_ -= 32;
 }
 
 void RunDeflater::AlignToByte() {
@@ -153,8 +172,8 @@ void RunDeflater::AlignToByte() {
 
 // One block with codes of its own: its header, its symbols, its end.
 void RunDeflater::Block(bool last) {
-  std::vector<std::uint32_t> counts(kLiteralCodes, 0);
-  for (const std::uint16_t s : symbols_) ++counts[s < 256 ? s : kLengthCodes[s - 256].symbol];
+  std::vector<std::uint32_t> counts(counts_.begin(), counts_.end());
+  counts_.fill(0);
   counts[kEndOfBlock] = 1;
   // Two codes at least, so that the code is complete.
   if (symbols_.empty()) counts[0] = 1;

@@ -6,6 +6,7 @@
 // runs are found eight bytes at a time.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,10 +34,14 @@ class RunDeflater {
   void Push(std::uint16_t symbol);
   void Block(bool last);
   void Put(std::uint32_t value, int count);
+  void WriteWord();
   void AlignToByte();
 
   // Literals are their byte; a match of length L is 256 + L.
   std::vector<std::uint16_t> symbols_;
+  // The block's count of each literal and length code.
+  static constexpr int kLiteralCodes = 286;
+  std::array<std::uint32_t, kLiteralCodes> counts_{};
   std::vector<unsigned char> out_;
   unsigned char previous_ = 0;
   bool has_previous_ = false;
