@@ -1,8 +1,9 @@
 // PNG through libpng: 8-bit RGB rows with the Up filter, deflated as zlib's
 // run-length strategy deflates them (by RunDeflater, several times sooner),
-// with zlib's checksum (computed here sixteen bytes at a step). Maps are large flat areas that repeat from row to
-// row; this writes a 3000-pixel map many times faster than libpng's adaptive
-// filters at the default level, for files about one and a half times larger.
+// with zlib's checksum (taken by Adler32, sixteen bytes at a step). Maps are
+// large flat areas that repeat from row to row; this writes a 3000-pixel map
+// many times faster than libpng's adaptive filters at the default level, for
+// files about one and a half times larger.
 //
 // Deflating is most of a PNG's writing, and it runs on the two cores: the
 // upper and the lower half of the rows each deflated by a stream of its own,

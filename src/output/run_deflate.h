@@ -3,7 +3,7 @@
 // to 258 times after itself is one match at distance 1, every other byte a
 // literal, and each block of 16 Ki symbols gets Huffman codes of its own.
 // A map's Up-filtered rows are long runs of zeros between a few edges, so the
-// runs are found eight bytes at a time.
+// runs are found sixteen bytes at a time.
 #pragma once
 
 #include <array>
