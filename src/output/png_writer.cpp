@@ -14,10 +14,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <array>
 #include <cerrno>
 #include <csetjmp>
@@ -31,6 +27,7 @@
 #include "output/adler32.h"
 #include "output/image_writers.h"
 #include "output/run_deflate.h"
+#include "output/three_byte_pixels.h"
 
 namespace kartix {
 
@@ -49,15 +46,12 @@ struct DeflatedRows {
 // A row's Up-filtered red, green and blue bytes: each byte less the one above
 // it, modulo 256. Pixels are blue, green, red and a filler byte in memory.
 // Four pixels at a step: their bytes subtracted at once, blue and red swapped
-// in each, the filler dropped; each step writes two bytes beyond its twelve,
-// which the next step or the slack after the row takes.
-constexpr int kUpFilteredSlack = 2;
-
+// in each, the filler dropped; `rgb` has kThreeByteSlack bytes of room after
+// the row.
 void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* rgb) {
   int x = 0;
 #if defined(__SSE2__)
   const __m128i low_byte = _mm_set1_epi32(0xFF), middle_byte = _mm_set1_epi32(0xFF00);
-  const __m128i low_half = _mm_set1_epi64x(0xFFFFFFFF), high_half = _mm_slli_epi64(low_half, 32);
   for (; x + 4 <= width; x += 4) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
     const __m128i b = above ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + x)) : _mm_setzero_si128();
@@ -66,11 +60,7 @@ void UpFiltered(const Pixel* row, const Pixel* above, int width, unsigned char* 
     const __m128i swapped =
         _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_srli_epi32(d, 16), low_byte), _mm_and_si128(d, middle_byte)),
                      _mm_slli_epi32(_mm_and_si128(d, low_byte), 16));
-    // Two pixels' six bytes together in each 64-bit half.
-    const __m128i packed =
-        _mm_or_si128(_mm_and_si128(swapped, low_half), _mm_srli_epi64(_mm_and_si128(swapped, high_half), 8));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(rgb + 3 * x), packed);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(rgb + 3 * x + 6), _mm_unpackhi_epi64(packed, packed));
+    StoreThreeByteFour(swapped, rgb + 3 * x);
   }
 #endif
   for (; x < width; ++x) {
@@ -88,7 +78,7 @@ DeflatedRows DeflateRows(ImageView image, int top, int bottom, bool last) {
   DeflatedRows out;
   if (top >= bottom) return out;
   const std::size_t line = 1 + 3 * static_cast<std::size_t>(image.width);
-  Bytes scanline(line + kUpFilteredSlack);
+  Bytes scanline(line + kThreeByteSlack);
   scanline[0] = 2;  // Up
   RunDeflater deflater;
   for (int y = top; y < bottom; ++y) {

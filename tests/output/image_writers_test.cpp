@@ -151,6 +151,36 @@ TEST_F(ImageWritersTest, BmpIsBottomUpBgrWithPaddedRows) {
   EXPECT_EQ(std::uint8_t(b[56]), 0x00);
 }
 
+// Every pixel's blue, green and red bytes, bottom row first, in a picture of
+// rows wider than four pixels a step and taller than one mebibyte of rows
+// written at once; the rows' padding 0.
+TEST_F(ImageWritersTest, BmpHoldsEveryPixelAcrossItsWrites) {
+  for (const int width : {1101, 1102, 1103, 1104}) {
+    const int height = 400;
+    Raster large(width, height, 0x00C08040);
+    std::mt19937 rng(width);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) large.At(x, y) = ToPixel(rng() & 0xFFFFFF);
+    const fs::path path = dir_ / "large.bmp";
+    ASSERT_EQ(WriteBmp(path, ViewOf(large, width, height)), "");
+    std::ifstream in(path, std::ios::binary);
+    const std::string b((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t row_bytes = (3 * width + 3) / 4 * 4;
+    ASSERT_EQ(b.size(), 54 + row_bytes * height);
+    for (int y = 0; y < height; ++y) {
+      const std::size_t row = 54 + row_bytes * (height - 1 - y);
+      for (int x = 0; x < width; ++x) {
+        // Blue first; a colour holds red in its lowest byte.
+        const Colour stored = std::uint8_t(b[row + 3 * x + 2]) | std::uint8_t(b[row + 3 * x + 1]) << 8 |
+                              std::uint8_t(b[row + 3 * x]) << 16;
+        ASSERT_EQ(stored, large.ColourAt(x, y)) << width << " wide: " << x << "," << y;
+      }
+      for (std::size_t i = 3 * width; i < row_bytes; ++i) ASSERT_EQ(b[row + i], 0) << width << " wide, row " << y;
+    }
+  }
+  EXPECT_NE(WriteBmp(dir_ / "empty.bmp", ViewOf(raster_, 0, 0)), "");
+}
+
 // Each file says how large its pixels are: a screen's 96 dpi for the map
 // pictures, the chosen resolution for print (3780 and 11811 pixels per
 // metre, 96 and 300 dots per inch), as each format writes it.
