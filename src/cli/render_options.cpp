@@ -16,10 +16,10 @@ namespace kartix {
 
 const char* const kRenderUsage =
     "usage: kartix-render [options] [-o FILE]\n"
-    "  -o FILE                   write the map picture as the program's save does (no centre mark,\n"
-    "                            one redraw per tile); format by extension: .png, .jpg or .jpeg, .bmp,\n"
-    "                            .svg or .pdf (vectors: a group per layer in SVG, areas named,\n"
-    "                            texts as text, the PDF's font embedded)\n"
+    "  -o FILE                   write the map picture as the program's save does (no centre mark;\n"
+    "                            a large picture's tiles drawn as one); format by extension: .png,\n"
+    "                            .jpg or .jpeg, .bmp, .svg or .pdf (vectors: a group per layer in\n"
+    "                            SVG, areas named, texts as text, the PDF's font embedded)\n"
     "  --data DIR                map data folder (default: data/ here, else the installed data)\n"
     "  --max-magnification M     2..5, default 4; the raster is 600xM pixels square\n"
     "  --size N                  picture side: (600/d)xn with d in 1,2,5 and n in 1,2,M; default 600\n"

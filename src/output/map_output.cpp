@@ -65,6 +65,7 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
   // starts from the same factor, so every tile's redraw is the same picture
   // and the tiles join without a seam.
   const float factor = s.doc.view.latitude_factor, km_per_degree = s.doc.view.km_per_degree;
+  TileRedraws redraws;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       char text[64];
@@ -74,7 +75,7 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
       s.controls.scroll_y = w * j;
       s.doc.view.latitude_factor = factor;
       s.doc.view.km_per_degree = km_per_degree;
-      RedrawMap(s);
+      redraws.Next(s);
       // The tile's square of this redraw is already where the output needs
       // it: the canvas holds the picture at its top left, so the canvas is
       // the output bitmap and no copy is made.

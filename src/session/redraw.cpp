@@ -16,12 +16,8 @@ void RenewThumbnail(Session& s) {
   s.thumbnail_ready = true;
 }
 
-}  // namespace
-
-void RedrawMap(Session& s) {
-  s.redraws.drawn_from_factor = s.doc.view.latitude_factor;
-  const RenderResult result = DrawDocument(s.doc, s.canvas, s.redraws.memory, !s.redraws.first_redraw_done);
-  s.redraws.first_redraw_done = true;
+// What the session shows of a redraw's result.
+void TakeResult(Session& s, const RenderResult& result) {
   // The marks drawn between redraws went with the background.
   s.navigation.crosshair_shown = false;
   s.pointer.band_shown = false;
@@ -43,6 +39,34 @@ void RedrawMap(Session& s) {
   // its window says why for as long as that lasts.
   s.data_map_window.fault = result.data_map_fault;
   RenewThumbnail(s);
+}
+
+RenderResult Draw(Session& s) {
+  s.redraws.drawn_from_factor = s.doc.view.latitude_factor;
+  const RenderResult result = DrawDocument(s.doc, s.canvas, s.redraws.memory, !s.redraws.first_redraw_done);
+  s.redraws.first_redraw_done = true;
+  TakeResult(s, result);
+  return result;
+}
+
+}  // namespace
+
+void RedrawMap(Session& s) { Draw(s); }
+
+void TileRedraws::Next(Session& s) {
+  ViewWindow& view = s.doc.view;
+  if (drawn_ && view.latitude_factor == from_factor_ && view.km_per_degree == from_km_per_degree_) {
+    s.redraws.drawn_from_factor = view.latitude_factor;
+    view.latitude_factor = drawn_->latitude_factor;
+    view.km_per_degree = drawn_->km_per_degree;
+    TakeResult(s, *drawn_);
+    return;
+  }
+  const bool first_of_run = !s.redraws.first_redraw_done;
+  from_factor_ = view.latitude_factor;
+  from_km_per_degree_ = view.km_per_degree;
+  drawn_ = Draw(s);
+  if (first_of_run) drawn_.reset();
 }
 
 void RefineAsRedrawWould(Session& s) {

@@ -87,6 +87,53 @@ TEST_F(MapOutputTest, RenderedBitmapIsThePictureAtItsSize) {
   }
 }
 
+// The tiles' redraws draw the picture once (twice when the first is the
+// run's first redraw, which draws no highlights): the picture and all that
+// the session shows afterwards are those of a redraw per tile.
+TEST_F(MapOutputTest, TilesDrawTheirPictureOnceAndTellTheSessionAsARedrawEach) {
+  const auto prepare = [](Session& s, bool first_redraw_done) {
+    ScriptedProgress progress;
+    ASSERT_TRUE(StartRun(s, 2, KARTIX_DATA, OpenTestFace(), progress).Started());
+    SetOption(s, Option::kScaleBar, true);
+    SetMapSize(s, 2, progress);  // 2400 pixels, 16 tiles
+    s.doc.overlays.highlights.selection = {12, 26};
+    s.doc.overlays.paint.push_back({3300000, 4800000, 0x00FF00});
+    s.doc.overlays.circles.sets.push_back({.centre_x = 3500000, .centre_y = 5000000, .concentric = true});
+    s.doc.overlays.labels.shown = true;
+    s.doc.overlays.labels.rows.push_back({"○", "3400000", "5100000", "ラベル", "24"});
+    s.redraws.first_redraw_done = first_redraw_done;
+  };
+  for (const bool first_redraw_done : {true, false}) {
+    Session each, once;
+    prepare(each, first_redraw_done);
+    prepare(once, first_redraw_done);
+    // A redraw per tile, each from the factor the first started from.
+    const float factor = each.doc.view.latitude_factor, km = each.doc.view.km_per_degree;
+    for (int tile = 0; tile < 16; ++tile) {
+      each.doc.view.latitude_factor = factor;
+      each.doc.view.km_per_degree = km;
+      RedrawMap(each);
+    }
+    ScriptedProgress progress;
+    const ImageView picture = RenderOutputPicture(once, progress);
+    ASSERT_EQ(picture.width, 2400);
+    for (int y = 0; y < picture.height; ++y)
+      ASSERT_TRUE(std::equal(picture.Row(y), picture.Row(y) + picture.width, each.canvas.Pixels().Row(y)))
+          << "row " << y << (first_redraw_done ? "" : ", the run's first redraw among the tiles");
+    EXPECT_EQ(once.redraws.redraw_count, each.redraws.redraw_count);
+    EXPECT_EQ(once.redraws.drawn_from_factor, each.redraws.drawn_from_factor);
+    EXPECT_EQ(once.doc.view.latitude_factor, each.doc.view.latitude_factor);
+    EXPECT_EQ(once.doc.view.km_per_degree, each.doc.view.km_per_degree);
+    EXPECT_EQ(once.scale_bar_length, each.scale_bar_length);
+    EXPECT_EQ(once.circle_window.status, each.circle_window.status);
+    for (int y = 0; y < kThumbnailSide; ++y)
+      for (int x = 0; x < kThumbnailSide; ++x) ASSERT_EQ(once.thumbnail.At(x, y), each.thumbnail.At(x, y));
+    const auto rows = once.constants.Rows(), expected = each.constants.Rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].text, expected[i].text) << rows[i].caption;
+  }
+}
+
 // A canvas the size of the picture and its margin draws the picture the full
 // raster does, at every size and with the map, circles, labels and the scale
 // bar running on past its edges, boxes taking their colour from beyond them;
