@@ -278,7 +278,8 @@ class NoProgress : public Progress {
 };
 
 // 保存 of a 3000-pixel picture, as the window does it, in the format of the
-// argument: the PNG tile by tile, the SVG and PDF from one redraw.
+// argument: the PNG counted out in 25 tiles drawn as one, the SVG and PDF
+// from one redraw.
 void BM_Save(benchmark::State& st) {
   static Session s;
   if (!s.face) {

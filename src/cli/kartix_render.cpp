@@ -190,7 +190,7 @@ int Render(const RenderOptions& o) {
     if (error = WriteDocumentFile(*o.save_map, state.doc, state.redraws.drawn_from_factor); !error.empty())
       return Fail(error);
   if (o.output) {
-    // As the program's 保存 does: no centre mark, the picture tile by tile;
+    // As the program's 保存 does: no centre mark, its tiles drawn as one;
     // or the print page. A picture's redraws need no raster beyond it; the
     // vector writers take whatever the canvas is asked to draw.
     if (!o.page && !IsVector(o.format)) FitCanvasToPicture(state);

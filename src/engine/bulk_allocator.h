@@ -44,13 +44,14 @@ struct BulkAllocator {
     else
       munmap(p, WholeHugePages(bytes));
   }
-  // Elements made without a value are left as they are (bytes about to be
-  // read into, points about to be copied or converted), not zeroed first:
-  // a point's member initialisers would write every point of a growing
-  // table twice.
+  // Plain elements made without a value (by resize or emplace_back()) are
+  // left unset: bytes about to be read into, points about to be copied or
+  // converted. A point's member initialisers would write every point of a
+  // growing table twice. A type with a constructor of its own gets it.
   template <class U>
   void construct(U* p) {
-    if constexpr (!std::is_trivially_copyable_v<U>) ::new (static_cast<void*>(p)) U;
+    if constexpr (!(std::is_trivially_copyable_v<U> && (std::is_scalar_v<U> || std::is_aggregate_v<U>)))
+      ::new (static_cast<void*>(p)) U;
   }
   template <class U, class... Args>
   void construct(U* p, Args&&... args) {

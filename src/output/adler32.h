@@ -8,7 +8,8 @@
 
 namespace kartix {
 
-// The checksum `adler` continued over `length` bytes (1 to start with).
+// The checksum `adler` continued over `length` bytes: `adler` is 1 to start
+// with, or what this function (or zlib's adler32) returned.
 std::uint32_t Adler32(std::uint32_t adler, const unsigned char* data, std::size_t length);
 
 }  // namespace kartix

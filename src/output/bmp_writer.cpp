@@ -1,5 +1,9 @@
 // 24-bit BMP: a file header, an information header and rows of blue, green,
 // red bytes from the bottom row up, each padded to four bytes.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>

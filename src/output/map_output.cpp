@@ -63,23 +63,16 @@ ImageView RenderOutputPicture(Session& s, Progress& progress) {
   // Every redraw refines the latitude factor a little further, and in single
   // precision it never settles (it swings between two values). Each tile
   // starts from the same factor, so every tile's redraw is the same picture
-  // and the tiles join without a seam.
-  const float factor = s.doc.view.latitude_factor, km_per_degree = s.doc.view.km_per_degree;
-  TileRedraws redraws;
-  for (int i = 0; i < n; ++i)
-    for (int j = 0; j < n; ++j) {
-      char text[64];
-      std::snprintf(text, sizeof text, "地図を描いています(%d/%d)", i * n + j + 1, n * n);
-      progress.Show(text);
-      s.controls.scroll_x = w * i;
-      s.controls.scroll_y = w * j;
-      s.doc.view.latitude_factor = factor;
-      s.doc.view.km_per_degree = km_per_degree;
-      redraws.Next(s);
-      // The tile's square of this redraw is already where the output needs
-      // it: the canvas holds the picture at its top left, so the canvas is
-      // the output bitmap and no copy is made.
-    }
+  // and the tiles join without a seam: the canvas holds the picture at its
+  // top left, so the canvas is the output bitmap and no copy is made.
+  RedrawTiles(s, n * n, [&](int k) {
+    char text[64];
+    std::snprintf(text, sizeof text, "地図を描いています(%d/%d)", k + 1, n * n);
+    progress.Show(text);
+    // Column by column: tile k is in column k / n, row k % n.
+    s.controls.scroll_x = w * (k / n);
+    s.controls.scroll_y = w * (k % n);
+  });
   return Picture(s);
 }
 

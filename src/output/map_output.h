@@ -1,5 +1,5 @@
-// Getting the map out: the whole picture at its size, rendered tile by tile,
-// onto the clipboard or into a PNG, JPEG or BMP file.
+// Getting the map out: the whole picture at its size, counted out tile by
+// tile, onto the clipboard or into a PNG, JPEG or BMP file.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,9 @@
 
 namespace kartix {
 
-// The picture, (600 / d) x n pixels square, rendered tile by tile: for each
-// tile column and row a redraw, of which the tile's square is kept. The view
+// The picture, (600 / d) x n pixels square, tile by tile: each tile's
+// progress shown, the view scrolled to it and the session told what its
+// redraw tells, the picture itself drawn once (see RedrawTiles). The view
 // ends on the last tile. The result shows the canvas until its next redraw.
 ImageView RenderOutputPicture(Session& session, Progress& progress);
 

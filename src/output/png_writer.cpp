@@ -11,6 +11,10 @@
 // sync flush does), so that the two follow each other as one zlib stream.
 // The lower half loses only its first row's back-reference into the upper
 // one; its checksum joins the upper's. libpng writes the chunks around them.
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <png.h>
 #include <zlib.h>
 

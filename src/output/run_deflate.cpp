@@ -150,7 +150,7 @@ void RunDeflater::Push(std::uint16_t symbol) {
   if (symbols_.size() == kBlockSymbols) Block(false);
 }
 
-inline void RunDeflater::Put(std::uint32_t value, int count) {
+void RunDeflater::Put(std::uint32_t value, int count) {
   bits_ |= static_cast<std::uint64_t>(value) << bit_count_;
   bit_count_ += count;
   if (bit_count_ >= 32) WriteWord();

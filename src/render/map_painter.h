@@ -15,7 +15,8 @@ namespace kartix {
 
 // The converted points of one polygon, reused from polygon to polygon and
 // from redraw to redraw; it only ever grows. A main island's points fill a
-// block of bulk size, taken in huge pages.
+// block of bulk size, taken in huge pages. Points it grows by are left
+// unset, each written by the conversion before it is read.
 using PointBuffer = std::vector<PixelPoint, BulkAllocator<PixelPoint>>;
 
 class MapPainter {

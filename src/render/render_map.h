@@ -1,6 +1,7 @@
 // Draws the whole map picture from scratch, always in the same order. It runs
 // on every action that changes the view, an option or an overlay, and once
-// per tile when the picture is copied or saved.
+// (twice when the first is the run's first redraw) when a picture is copied
+// or saved.
 #pragma once
 
 #include "engine/map_canvas.h"

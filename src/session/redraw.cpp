@@ -1,5 +1,7 @@
 #include "session/redraw.h"
 
+#include <optional>
+
 #include "document/draw_document.h"
 #include "engine/geodesy.h"
 #include "session/readout_texts.h"
@@ -53,20 +55,26 @@ RenderResult Draw(Session& s) {
 
 void RedrawMap(Session& s) { Draw(s); }
 
-void TileRedraws::Next(Session& s) {
+void RedrawTiles(Session& s, int tiles, const std::function<void(int)>& next_tile) {
   ViewWindow& view = s.doc.view;
-  if (drawn_ && view.latitude_factor == from_factor_ && view.km_per_degree == from_km_per_degree_) {
-    s.redraws.drawn_from_factor = view.latitude_factor;
-    view.latitude_factor = drawn_->latitude_factor;
-    view.km_per_degree = drawn_->km_per_degree;
-    TakeResult(s, *drawn_);
-    return;
+  const float factor = view.latitude_factor, km_per_degree = view.km_per_degree;
+  std::optional<RenderResult> drawn;
+  for (int k = 0; k < tiles; ++k) {
+    next_tile(k);
+    view.latitude_factor = factor;
+    view.km_per_degree = km_per_degree;
+    if (drawn) {
+      // As Draw leaves the view and the session after the same redraw.
+      s.redraws.drawn_from_factor = factor;
+      view.latitude_factor = drawn->latitude_factor;
+      view.km_per_degree = drawn->km_per_degree;
+      TakeResult(s, *drawn);
+      continue;
+    }
+    const bool first_of_run = !s.redraws.first_redraw_done;
+    RenderResult result = Draw(s);
+    if (!first_of_run) drawn = std::move(result);
   }
-  const bool first_of_run = !s.redraws.first_redraw_done;
-  from_factor_ = view.latitude_factor;
-  from_km_per_degree_ = view.km_per_degree;
-  drawn_ = Draw(s);
-  if (first_of_run) drawn_.reset();
 }
 
 void RefineAsRedrawWould(Session& s) {

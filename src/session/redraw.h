@@ -2,9 +2,8 @@
 // action that changes the view, an option or an overlay ends here.
 #pragma once
 
-#include <optional>
+#include <functional>
 
-#include "render/render_input.h"
 #include "session/session.h"
 
 namespace kartix {
@@ -12,23 +11,15 @@ namespace kartix {
 // Draws the session's document and shows what the redraw measured.
 void RedrawMap(Session& session);
 
-// The redraws of a saved or copied picture's tiles, one per tile, between
-// which only the scroll position moves and the latitude factor is set back
-// to where the first tile started. Such redraws draw the same picture, so
+// The redraws of a saved or copied picture's tiles. Before each,
+// next_tile(k) (k counted from 0) shows the tile's progress and scrolls the
+// view to it, and changes nothing else; every tile's redraw starts from the
+// latitude factor the first started from. So they draw the same picture:
 // once one has drawn it (and the run's first redraw, which draws no
 // highlights, is behind), the later tiles only tell the session what their
-// redraw would have told it: a heavy painting or many distance circles are
+// redraw would have told it. A heavy painting or many distance circles are
 // drawn once, not once per tile.
-class TileRedraws {
- public:
-  void Next(Session& session);
-
- private:
-  // The tiles' picture once drawn: the factor its redraw started from, and
-  // what it told the session.
-  float from_factor_ = 0, from_km_per_degree_ = 0;
-  std::optional<RenderResult> drawn_;
-};
+void RedrawTiles(Session& session, int tiles, const std::function<void(int)>& next_tile);
 
 // What a redraw leaves in the document, without drawing: the latitude
 // factor refined once more for the view's centre. For redraws whose

@@ -77,15 +77,19 @@ std::vector<Colour> DecodeJpeg(const fs::path& path, int& w, int& h) {
   return out;
 }
 
+// Rows of fewer pixels than a step of four, and of one to three past steps.
 TEST_F(ImageWritersTest, PngDecodesToExactlyThePicture) {
   const fs::path path = dir_ / "map.png";
-  ASSERT_EQ(WritePng(path, ViewOf(raster_, 32, 24)), "");
-  int w, h;
-  const auto pixels = DecodePng(path, w, h);
-  ASSERT_EQ(w, 32);
-  ASSERT_EQ(h, 24);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) ASSERT_EQ(pixels[y * w + x], raster_.ColourAt(x, y)) << x << "," << y;
+  for (const int width : {1, 2, 3, 4, 5, 6, 7, 32}) {
+    ASSERT_EQ(WritePng(path, ViewOf(raster_, width, 24)), "");
+    int w, h;
+    const auto pixels = DecodePng(path, w, h);
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, 24);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        ASSERT_EQ(pixels[y * w + x], raster_.ColourAt(x, y)) << width << ": " << x << "," << y;
+  }
   EXPECT_EQ(Entries(), std::vector<std::string>{"map.png"});  // no temporary file left
 }
 
@@ -151,11 +155,12 @@ TEST_F(ImageWritersTest, BmpIsBottomUpBgrWithPaddedRows) {
   EXPECT_EQ(std::uint8_t(b[56]), 0x00);
 }
 
-// Every pixel's blue, green and red bytes, bottom row first, in a picture of
-// rows wider than four pixels a step and taller than one mebibyte of rows
-// written at once; the rows' padding 0.
+// Every pixel's blue, green and red bytes, bottom row first, and the rows'
+// padding 0: in rows of one and two pixels, and in rows of many steps of
+// four with none to three pixels over, more of them than one mebibyte
+// written at once holds.
 TEST_F(ImageWritersTest, BmpHoldsEveryPixelAcrossItsWrites) {
-  for (const int width : {1101, 1102, 1103, 1104}) {
+  for (const int width : {1, 2, 1101, 1102, 1103, 1104}) {
     const int height = 400;
     Raster large(width, height, 0x00C08040);
     std::mt19937 rng(width);
