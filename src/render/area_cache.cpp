@@ -16,8 +16,10 @@ KeptArea AreaCache::Find(const AreaKey& key, const PixelMapping& mapping, int ra
   wanted_ = -1;
   // A redraw draws every area through one mapping: its slot is found once.
   bool fresh = false;
-  if (redraw_slot_.redraw != redraws_ || redraw_slot_.mapping != &mapping)
+  if (redraw_slot_.redraw != redraws_ || redraw_slot_.mapping != &mapping) {
     redraw_slot_ = {redraws_, &mapping, mappings_.For(mapping, raster_width, raster_height, fresh)};
+    slots_[redraw_slot_.slot].next = 0;
+  }
   const std::size_t s = redraw_slot_.slot;
   Slot& slot = slots_[s];
   if (fresh) {  // emptied, keeping the room for the next mapping's areas
@@ -30,12 +32,17 @@ KeptArea AreaCache::Find(const AreaKey& key, const PixelMapping& mapping, int ra
   // The mapping's first redraw draws as if nothing were kept: a view that
   // moves on each redraw costs no more than that.
   if (slot.first_redraw == redraws_) return {};
-  std::uint32_t* found = slot.index.Find(key);
-  if (!found) {
-    slot.index.Insert(key, static_cast<std::uint32_t>(slot.entries.size()));
-    slot.entries.emplace_back();
+  std::size_t at = slot.next;
+  if (at >= slot.entries.size() || !(slot.entries[at].key == key)) {
+    if (const std::uint32_t* found = slot.index.Find(key)) {
+      at = *found;
+    } else {
+      at = slot.entries.size();
+      slot.index.Insert(key, static_cast<std::uint32_t>(at));
+      slot.entries.push_back({.key = key});
+    }
   }
-  const std::uint32_t at = found ? *found : static_cast<std::uint32_t>(slot.entries.size() - 1);
+  slot.next = at + 1;
   Entry& e = slot.entries[at];
   switch (e.state) {
     case Entry::State::kKept:
@@ -45,7 +52,7 @@ KeptArea AreaCache::Find(const AreaKey& key, const PixelMapping& mapping, int ra
               .top = e.top,
               .bottom = e.bottom};
     case Entry::State::kNotRecorded:
-      wanted_ = at;
+      wanted_ = static_cast<std::ptrdiff_t>(at);
       wanted_slot_ = s;
       return {.kept = false, .wanted = true, .runs = {}, .places = {}, .top = 0, .bottom = 0};
     case Entry::State::kTooMany:
@@ -65,7 +72,8 @@ void AreaCache::Keep() {
     return;
   }
   const auto [top, bottom] = mappings_.RowsOf(wanted_slot_, place_buffer_);
-  e = {.state = Entry::State::kKept,
+  e = {.key = e.key,
+       .state = Entry::State::kKept,
        .first_run = static_cast<std::uint32_t>(slot.runs.size()),
        .runs = static_cast<std::uint32_t>(run_buffer_.size()),
        .first_place = static_cast<std::uint32_t>(slot.places.size()),

@@ -61,6 +61,7 @@ class AreaCache {
     std::size_t operator()(const AreaKey& k) const;
   };
   struct Entry {
+    AreaKey key{};
     enum class State : std::uint8_t { kNotRecorded, kKept, kTooMany } state = State::kNotRecorded;
     std::uint32_t first_run = 0, runs = 0, first_place = 0, places = 0;
     std::int32_t top = 0, bottom = 0;
@@ -71,6 +72,10 @@ class AreaCache {
     std::vector<FillRun> runs;
     std::vector<std::uint32_t> places;
     std::uint64_t first_redraw = 0;  // the redraw it was given its mapping in
+    // The entry after the one found last: a redraw asks for the areas in
+    // the order the one before asked, so the next area is most often there,
+    // next in memory, and the table's scattered slots are not read.
+    std::size_t next = 0;
   };
   MappingSlots mappings_;
   std::uint64_t redraws_ = 0;
