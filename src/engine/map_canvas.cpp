@@ -8,6 +8,7 @@
 #include <xmmintrin.h>
 #endif
 
+#include "engine/coverage_blend.h"
 #include "engine/flood_fill.h"
 #include "engine/line_scan.h"
 #include "engine/pixel_fill.h"
@@ -389,26 +390,11 @@ void MapCanvas::BlendGlyph(const Glyph& g, std::int64_t pen_x, std::int64_t base
   const int c1 = static_cast<int>(std::clamp<std::int64_t>(clip.right - gx, 0, g.width));
   const int r0 = static_cast<int>(std::clamp<std::int64_t>(clip.top - gy, 0, g.rows));
   const int r1 = static_cast<int>(std::clamp<std::int64_t>(clip.bottom - gy, 0, g.rows));
-  for (int r = r0; r < r1; ++r) {
-    Pixel* row = raster_.Row(static_cast<int>(gy + r));
-    const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(r) * g.width;
-    for (int col = c0; col < c1; ++col) {
-      const unsigned a = cov[col];
-      if (a == 0) continue;
-      Pixel& px = row[gx + col];
-      if (a == 255) {  // most of a large glyph: the font colour itself
-        px = fg;
-        continue;
-      }
-      const Pixel bg = px;
-      // Each of blue, green and red mixed by the coverage, rounded.
-      auto mix = [&](int shift) {
-        const unsigned f = (fg >> shift) & 0xFF, b = (bg >> shift) & 0xFF;
-        return ((f * a + b * (255 - a) + 127) / 255) << shift;
-      };
-      px = 0xFF000000u | mix(0) | mix(8) | mix(16);
-    }
-  }
+  if (c0 >= c1) return;
+  for (int r = r0; r < r1; ++r)
+    BlendCoverageRow(raster_.Row(static_cast<int>(gy + r)) + gx + c0,
+                     g.coverage.data() + static_cast<std::size_t>(r) * g.width + c0, static_cast<std::size_t>(c1 - c0),
+                     fg);
 }
 
 Colour MapCanvas::GetPixel(int x, int y) const { return raster_.Contains(x, y) ? raster_.ColourAt(x, y) : kNoColour; }
