@@ -12,6 +12,7 @@
 #include "engine/flood_fill.h"
 #include "engine/line_scan.h"
 #include "engine/pixel_fill.h"
+#include "engine/row_halves.h"
 
 namespace kartix {
 
@@ -135,10 +136,44 @@ bool MapCanvas::Polygons(std::span<const PixelPoint> points, std::span<const std
   return true;
 }
 
-void MapCanvas::Replay(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top, int bottom) {
-  if (brush_style_ == BrushStyle::kSolid)
-    for (const FillRun& run : runs) Span(run.y, run.x0, run.x1, brush_colour_);
-  Store(places, top, bottom);
+KeptWrite MapCanvas::KeptWriteNow(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top,
+                                  int bottom) const {
+  return {.runs = brush_style_ == BrushStyle::kSolid ? runs : std::span<const FillRun>{},
+          .places = places,
+          .top = top,
+          .bottom = bottom,
+          .brush = ToPixel(brush_colour_),
+          .pen = ToPixel(pen_.colour)};
+}
+
+void MapCanvas::Replay(std::span<const KeptWrite> writes) {
+  // Below this many pixels, a second thread costs more than it saves.
+  constexpr long long kWorthAThread = 1 << 18;
+  long long pixels = 0;
+  for (const KeptWrite& w : writes) {
+    for (const FillRun& run : w.runs) pixels += run.x1 - run.x0;
+    pixels += static_cast<long long>(w.places.size());
+  }
+  const std::uint32_t width = static_cast<std::uint32_t>(Width());
+  auto write = [&](int top, int bottom) {
+    const std::uint32_t first = static_cast<std::uint32_t>(top) * width,
+                        end = static_cast<std::uint32_t>(bottom) * width;
+    for (const KeptWrite& w : writes) {
+      for (const FillRun& run : w.runs)
+        if (run.y >= top && run.y < bottom) {
+          Pixel* row = raster_.Row(run.y);
+          FillPixels(row + run.x0, row + run.x1, w.brush);
+        }
+      const int t = std::max(w.top, top), b = std::min(w.bottom, bottom);
+      if (t >= b) continue;
+      Pixel* const at = raster_.Rows(t, b);
+      for (const std::uint32_t place : w.places)
+        if (place >= first && place < end) at[place] = w.pen;
+    }
+  };
+  if (pixels < kWorthAThread) return write(0, Height());
+  InRowHalves(
+      Width(), 0, Height(), [&](int, int top, int bottom) { write(top, bottom); }, 0);
 }
 
 // A line of a one-pixel pen anywhere, each of its pixels in the raster

@@ -39,6 +39,16 @@ struct FillRun {
   std::int32_t y, x0, x1;
 };
 
+// What a recorded area writes again: the brush over its runs, then the pen
+// at its places (within rows top to bottom - 1), in the colours of the
+// moment it was asked for.
+struct KeptWrite {
+  std::span<const FillRun> runs;
+  std::span<const std::uint32_t> places;
+  int top = 0, bottom = 0;
+  Pixel brush = 0, pen = 0;
+};
+
 class MapCanvas {
  public:
   MapCanvas() = default;
@@ -106,9 +116,14 @@ class MapCanvas {
   // area is drawn as above and false returned.
   bool Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, std::vector<FillRun>& runs,
                 std::vector<std::uint32_t>& places);
-  // The brush over recorded runs (when it is solid), then the pen colour at
-  // recorded places, all within rows top to bottom - 1.
-  void Replay(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top, int bottom);
+  // The write of recorded runs and places in the brush and pen of now: the
+  // runs only under a solid brush.
+  KeptWrite KeptWriteNow(std::span<const FillRun> runs, std::span<const std::uint32_t> places, int top,
+                         int bottom) const;
+  // Recorded writes, each as if written after the one before. Where they
+  // are many pixels, on two cores: each writes every area's part in its own
+  // half of the rows, so each row still sees the areas in order.
+  void Replay(std::span<const KeptWrite> writes);
   // Outline on the rectangle's border pixels, the inside filled with the brush.
   void Rectangle(Rect r);
   void TextOut(int x, int y, std::string_view utf8);

@@ -4,6 +4,7 @@ namespace kartix {
 
 // A polygon lying wholly off the raster leaves no pixel and is skipped.
 void MapPainter::Polygon(std::span<const MapPoint> points) {
+  WriteQueued();
   bool touches = false;
   const auto pixels = Convert(points, touches);
   if (touches) canvas_.Polygon(pixels);
@@ -46,8 +47,10 @@ void MapPainter::Area(const PolygonTable& table, int first, int count, bool open
   // Only what Replay writes back exactly: a solid or clear brush, a plain
   // pen, no vector backend listening.
   const BrushStyle brush = canvas_.BrushStyleNow();
-  if (!areas_ || count <= 0 || canvas_.Recorder() || brush == BrushStyle::kHatched || !canvas_.PlainPen())
+  if (!areas_ || count <= 0 || canvas_.Recorder() || brush == BrushStyle::kHatched || !canvas_.PlainPen()) {
+    WriteQueued();
     return draw();
+  }
   std::size_t total = 0;
   for (int i = first; i < first + count; ++i) total += table.Polygon(i).size();
   const AreaKey key{table.Polygon(first).data(), total, table.Version(),
@@ -56,9 +59,14 @@ void MapPainter::Area(const PolygonTable& table, int first, int count, bool open
                                                   : AreaDrawn::kOutlined};
   const KeptArea kept = areas_->Find(key, mapping_, canvas_.Width(), canvas_.Height());
   if (kept.kept) {
-    if (open) return canvas_.Store(kept.places, kept.top, kept.bottom);
-    return canvas_.Replay(kept.runs, kept.places, kept.top, kept.bottom);
+    queued_.push_back(
+        canvas_.KeptWriteNow(open ? std::span<const FillRun>{} : kept.runs, kept.places, kept.top, kept.bottom));
+    if (!together_) WriteQueued();
+    return;
   }
+  // What is drawn now lies over the areas before it; recording it may move
+  // the memory they are kept in.
+  WriteQueued();
   if (!kept.wanted) return draw();
   bool touches = false;
   const auto pixels = ConvertRings(table, first, count, touches);
@@ -81,6 +89,7 @@ void MapPainter::Polyline(const PolygonTable& table, int i) {
 
 void MapPainter::Polyline(std::span<const MapPoint> points) {
   if (points.empty()) return;
+  WriteQueued();
   bool touches = false;
   const auto pixels = Convert(points, touches);
   // A vector file keeps the line as its segments.
@@ -96,6 +105,12 @@ void MapPainter::Polyline(std::span<const MapPoint> points) {
 std::span<const PixelPoint> MapPainter::Convert(std::span<const MapPoint> points, bool& touches) {
   if (points_.size() < points.size()) points_.resize(points.size());
   return {points_.data(), mapping_.ToPixels(points, points_.data(), canvas_.Width(), canvas_.Height(), touches)};
+}
+
+void MapPainter::WriteQueued() {
+  if (queued_.empty()) return;
+  canvas_.Replay(queued_);
+  queued_.clear();
 }
 
 }  // namespace kartix

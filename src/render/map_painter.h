@@ -28,6 +28,24 @@ class MapPainter {
 
   MapCanvas& Canvas() { return canvas_; }
 
+  // Draws what `body` draws through this painter, which must be all it
+  // draws: the kept areas among it are written together, before anything
+  // not kept is drawn and at its end, so that large ones share the two
+  // cores. Colour changes between them are taken as they come.
+  template <typename Body>
+  void Together(Body&& body) {
+    together_ = true;
+    try {
+      body();
+    } catch (...) {
+      together_ = false;
+      queued_.clear();
+      throw;
+    }
+    together_ = false;
+    WriteQueued();
+  }
+
   // A closed polygon, filled with the brush and outlined with the pen.
   void Polygon(std::span<const MapPoint> points);
   // Polygon i of a table.
@@ -55,11 +73,16 @@ class MapPainter {
   template <typename Draw>
   void Area(const PolygonTable& table, int first, int count, bool open, Draw&& draw);
 
+  // The kept areas not yet written, in order.
+  void WriteQueued();
+
   MapCanvas& canvas_;
   const PixelMapping& mapping_;
   PointBuffer& points_;
   AreaCache* areas_;
   std::vector<std::size_t> ring_ends_;
+  bool together_ = false;
+  std::vector<KeptWrite> queued_;
 };
 
 }  // namespace kartix

@@ -54,11 +54,14 @@ class Redraw {
       canvas_.SetPenStyle(PenStyle::kSolid);
       canvas_.SetPenColour(options_.coast);
       canvas_.SetBrushStyle(BrushStyle::kSolid);
-      DrawIslands(painter_, in_.store, options_);
-      DrawWater(painter_, in_.store, options_);
-      DrawSmallLand(painter_, in_.store, options_);
-      if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
-      DrawBorders(painter_, in_.store, options_);
+      // The land's layers draw through the painter alone.
+      painter_.Together([&] {
+        DrawIslands(painter_, in_.store, options_);
+        DrawWater(painter_, in_.store, options_);
+        DrawSmallLand(painter_, in_.store, options_);
+        if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
+        DrawBorders(painter_, in_.store, options_);
+      });
     }
     // The run's first redraw draws no highlights; later ones draw them, and
     // with none chosen they skip the dotted second pass too.

@@ -232,6 +232,42 @@ TEST(MapCanvas, LinesAndTextFromTheFarEndsOfTheInt32RangeDrawTheirVisiblePart) {
   EXPECT_EQ(Picture(r)[3], "RRRRRRRRR");
 }
 
+// Kept areas written together, on two cores where they are many pixels,
+// against each written in turn: overlapping runs and places across every
+// row, so a half that wrote its areas out of order or wrote beyond its rows
+// leaves other pixels. A few small areas take the one-core path.
+TEST(MapCanvas, KeptWritesTogetherWriteWhatEachInTurnWrites) {
+  std::mt19937 random(7);
+  const int side = 1200;
+  for (const auto& [areas, longest_run] : {std::pair{3, 20}, std::pair{40, side}}) {
+    std::vector<std::vector<FillRun>> runs(areas);
+    std::vector<std::vector<std::uint32_t>> places(areas);
+    std::vector<KeptWrite> writes;
+    for (int a = 0; a < areas; ++a) {
+      const int top = static_cast<int>(random() % side), bottom = top + 1 + static_cast<int>(random() % (side - top));
+      for (int y = top; y < bottom; ++y) {
+        const int x0 = static_cast<int>(random() % side);
+        const int x1 = std::min(side, x0 + static_cast<int>(random() % (longest_run + 1)));
+        if (random() % 4) runs[a].push_back({y, x0, x1});
+        places[a].push_back(static_cast<std::uint32_t>(y * side + random() % side));
+      }
+      writes.push_back({runs[a], places[a], top, bottom, static_cast<Pixel>(0xFF000000u | random()),
+                        static_cast<Pixel>(0xFF000000u | random())});
+    }
+    MapCanvas together(side, side, nullptr, kWhite);
+    together.Replay(writes);
+    std::vector<Pixel> expected(static_cast<std::size_t>(side) * side, ToPixel(kWhite));
+    for (const KeptWrite& w : writes) {
+      for (const FillRun& r : w.runs)
+        std::fill(expected.begin() + r.y * side + r.x0, expected.begin() + r.y * side + r.x1, w.brush);
+      for (const std::uint32_t at : w.places) expected[at] = w.pen;
+    }
+    for (int y = 0; y < side; ++y)
+      ASSERT_TRUE(std::equal(expected.begin() + y * side, expected.begin() + (y + 1) * side, together.Pixels().Row(y)))
+          << areas << " areas, row " << y;
+  }
+}
+
 TEST(MapCanvas, GetPixelOffTheRasterIsNoColour) {
   MapCanvas c = White(2, 2);
   EXPECT_EQ(c.GetPixel(-1, 0), kNoColour);
