@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,7 +42,7 @@ inline void BlendCoverageRow(Pixel* row, const unsigned char* coverage, std::siz
   };
   for (; i + 4 <= n; i += 4) {
     int cover4;
-    __builtin_memcpy(&cover4, coverage + i, 4);
+    std::memcpy(&cover4, coverage + i, 4);
     if (cover4 == 0) continue;
     Pixel* p = row + i;
     if (cover4 == -1) {  // inside the glyph: the font colour itself

@@ -171,9 +171,13 @@ void MapCanvas::Replay(std::span<const KeptWrite> writes) {
         if (place >= first && place < end) at[place] = w.pen;
     }
   };
-  if (pixels < kWorthAThread) return write(0, Height());
+  if (pixels < kWorthAThread) {
+    write(0, Height());
+    return;
+  }
+  // Worth a thread, as counted above, however few rows they take.
   InRowHalves(
-      Width(), 0, Height(), [&](int, int top, int bottom) { write(top, bottom); }, 0);
+      Width(), 0, Height(), [&](int, int top, int bottom) { write(top, bottom); }, /*worth_a_thread=*/0);
 }
 
 // A line of a one-pixel pen anywhere, each of its pixels in the raster

@@ -110,10 +110,10 @@ class MapCanvas {
   // [ring_ends[k - 1], ring_ends[k]); the last end is points.size().
   void Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends);
   // The same, what it wrote recorded: the fill's runs (a solid brush) and
-  // the outlines' places, so that Replay can write them again while nothing
-  // they depend on changes. Only a solid or clear brush and a solid pen one
-  // pixel wide on a canvas without a vector backend record; otherwise the
-  // area is drawn as above and false returned.
+  // the outlines' places, so that Replay (through KeptWriteNow) can write
+  // them again while nothing they depend on changes. Only a solid or clear
+  // brush and a solid pen one pixel wide on a canvas without a vector
+  // backend record; otherwise the area is drawn as above and false returned.
   bool Polygons(std::span<const PixelPoint> points, std::span<const std::size_t> ring_ends, std::vector<FillRun>& runs,
                 std::vector<std::uint32_t>& places);
   // The write of recorded runs and places in the brush and pen of now: the

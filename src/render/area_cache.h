@@ -32,7 +32,8 @@ struct AreaKey {
 // What a mapping's drawing of an area may do: write the kept runs and
 // places, record them while drawing (`wanted`: the second drawing under the
 // mapping, handed to Keep), or neither (the first drawing: a view that moves
-// on each redraw never pays for recording).
+// on each redraw never pays for recording). The runs and places stay valid
+// until the next Keep, or a Find under another mapping or in a later redraw.
 struct KeptArea {
   bool kept = false, wanted = false;
   std::span<const FillRun> runs;
@@ -55,6 +56,9 @@ class AreaCache {
   std::vector<FillRun>& Runs() { return run_buffer_; }
   std::vector<std::uint32_t>& Places() { return place_buffer_; }
   void Keep();
+  // Room for the writes of kept areas a painter queues, kept from redraw to
+  // redraw: thousands of areas a redraw.
+  std::vector<KeptWrite>& Queue() { return queue_; }
 
  private:
   struct Hash {
@@ -85,6 +89,7 @@ class AreaCache {
     std::size_t slot = 0;
   } redraw_slot_;
   std::array<Slot, 2> slots_;
+  std::vector<KeptWrite> queue_;
   std::vector<FillRun> run_buffer_;
   std::vector<std::uint32_t> place_buffer_;
   std::ptrdiff_t wanted_ = -1;  // the entry Find answered last, when wanted

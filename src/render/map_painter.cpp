@@ -59,7 +59,7 @@ void MapPainter::Area(const PolygonTable& table, int first, int count, bool open
                                                   : AreaDrawn::kOutlined};
   const KeptArea kept = areas_->Find(key, mapping_, canvas_.Width(), canvas_.Height());
   if (kept.kept) {
-    queued_.push_back(
+    areas_->Queue().push_back(
         canvas_.KeptWriteNow(open ? std::span<const FillRun>{} : kept.runs, kept.places, kept.top, kept.bottom));
     if (!together_) WriteQueued();
     return;
@@ -108,9 +108,9 @@ std::span<const PixelPoint> MapPainter::Convert(std::span<const MapPoint> points
 }
 
 void MapPainter::WriteQueued() {
-  if (queued_.empty()) return;
-  canvas_.Replay(queued_);
-  queued_.clear();
+  if (!areas_ || areas_->Queue().empty()) return;
+  canvas_.Replay(areas_->Queue());
+  areas_->Queue().clear();
 }
 
 }  // namespace kartix

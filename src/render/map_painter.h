@@ -31,7 +31,8 @@ class MapPainter {
   // Draws what `body` draws through this painter, which must be all it
   // draws: the kept areas among it are written together, before anything
   // not kept is drawn and at its end, so that large ones share the two
-  // cores. Colour changes between them are taken as they come.
+  // cores. Each is written in the brush and pen of the moment it was drawn.
+  // A body that throws leaves its queued areas unwritten.
   template <typename Body>
   void Together(Body&& body) {
     together_ = true;
@@ -39,7 +40,7 @@ class MapPainter {
       body();
     } catch (...) {
       together_ = false;
-      queued_.clear();
+      if (areas_) areas_->Queue().clear();
       throw;
     }
     together_ = false;
@@ -82,7 +83,6 @@ class MapPainter {
   AreaCache* areas_;
   std::vector<std::size_t> ring_ends_;
   bool together_ = false;
-  std::vector<KeptWrite> queued_;
 };
 
 }  // namespace kartix

@@ -48,39 +48,41 @@ class Redraw {
     Background();
     Readouts();
     LandPens();
-    // 県域のみ: the chosen prefectures alone, drawn with a solid pen.
-    if (!highlights.area_only && !municipal_alone) {
-      result_.readouts.extent = MeasureExtent(view_, in_.frame);
-      canvas_.SetPenStyle(PenStyle::kSolid);
-      canvas_.SetPenColour(options_.coast);
-      canvas_.SetBrushStyle(BrushStyle::kSolid);
-      // The land's layers draw through the painter alone.
-      painter_.Together([&] {
-        DrawIslands(painter_, in_.store, options_);
-        DrawWater(painter_, in_.store, options_);
-        DrawSmallLand(painter_, in_.store, options_);
-        if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
-        DrawBorders(painter_, in_.store, options_);
-      });
-    }
     // The run's first redraw draws no highlights; later ones draw them, and
     // with none chosen they skip the dotted second pass too.
     const bool highlighted = !highlights.selection.empty();
     // A data map colours every prefecture, on every redraw; the chosen
     // prefectures' highlights go over it.
     const bool data_map = DataMapStyled();
-    if (data_map && in_.overlays.data_map.municipal) {
-      // The municipalities in their classes, their lines in the municipal
-      // colour, the prefecture lines over them.
-      DrawMunicipalFills(painter_, *municipal_map_, data_map_style_.municipal_fills, municipal.border);
-      DrawBorders(painter_, in_.store, options_);
-    } else if (data_map) {
-      DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
-    }
-    if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
-    if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
     const bool municipal_chosen = !in_.first_redraw && municipal_map_ && !municipal.selection.empty();
-    if (municipal_chosen) DrawMunicipalHighlights(painter_, *municipal_map_, municipal, highlights);
+    // Up to the painting, every layer draws areas and lines of the map
+    // through the painter alone, which writes those kept from the redraw
+    // before together.
+    painter_.Together([&] {
+      // 県域のみ: the chosen prefectures alone, drawn with a solid pen.
+      if (!highlights.area_only && !municipal_alone) {
+        result_.readouts.extent = MeasureExtent(view_, in_.frame);
+        canvas_.SetPenStyle(PenStyle::kSolid);
+        canvas_.SetPenColour(options_.coast);
+        canvas_.SetBrushStyle(BrushStyle::kSolid);
+        DrawIslands(painter_, in_.store, options_);
+        DrawWater(painter_, in_.store, options_);
+        DrawSmallLand(painter_, in_.store, options_);
+        if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
+        DrawBorders(painter_, in_.store, options_);
+      }
+      if (data_map && in_.overlays.data_map.municipal) {
+        // The municipalities in their classes, their lines in the municipal
+        // colour, the prefecture lines over them.
+        DrawMunicipalFills(painter_, *municipal_map_, data_map_style_.municipal_fills, municipal.border);
+        DrawBorders(painter_, in_.store, options_);
+      } else if (data_map) {
+        DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
+      }
+      if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
+      if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
+      if (municipal_chosen) DrawMunicipalHighlights(painter_, *municipal_map_, municipal, highlights);
+    });
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
     canvas_.Layer("paint");
