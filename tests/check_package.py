@@ -32,7 +32,8 @@ with tempfile.TemporaryDirectory() as tmp:
                  "share/kartix/data/README.md",
                  "share/kartix/Help/readme.htm", "share/applications/kartix.desktop",
                  "share/icons/hicolor/128x128/apps/kartix.png", "share/mime/packages/kartix.xml",
-                 "share/man/man1/kartix-render.1.gz", "share/man/man1/kartix.1.gz", "share/doc/kartix/copyright"):
+                 "share/man/man1/kartix-render.1.gz", "share/man/man1/kartix.1.gz", "share/doc/kartix/copyright",
+                 "share/doc/kartix/kartix-render/libfreetype6", "share/doc/kartix/kartix-render/libjpeg62-turbo"):
         if not (usr / path).is_file():
             problems.append(f"the package has no /usr/{path}")
     # Run where no data/ lies beside it: it must find the installed data.

@@ -1,6 +1,7 @@
 // kartix-render: draws a map from the command line with the same core and
 // the same pixels as the map window.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <new>
 
@@ -198,7 +199,12 @@ int Render(const RenderOptions& o) {
                    : WriteMapImage(state, *o.output, o.format, progress);
     if (!error.empty()) return Fail(error);
   }
-  return 0;
+  // Everything is written: the process ends here rather than taking the
+  // session apart piece by piece (tables, pictures, caches), which the
+  // system takes back whole sooner.
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 }  // namespace

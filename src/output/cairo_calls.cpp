@@ -37,6 +37,11 @@ Loaded Load() {
 #define KARTIX_CAIRO_FIND(name) find("cairo_" #name, loaded.calls.name);
   KARTIX_CAIRO_FUNCTIONS(KARTIX_CAIRO_FIND)
 #undef KARTIX_CAIRO_FIND
+  // Through cairo's handle, FreeType is looked for among the libraries
+  // cairo brought with it.
+#define KARTIX_FREETYPE_FIND(name) find("FT_" #name, loaded.calls.FT_##name);
+  KARTIX_CAIRO_FREETYPE_FUNCTIONS(KARTIX_FREETYPE_FIND)
+#undef KARTIX_FREETYPE_FIND
   return loaded;
 }
 

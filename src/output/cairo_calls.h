@@ -23,13 +23,20 @@ namespace kartix {
   F(set_line_width) F(set_source) F(set_source_rgb) F(show_text_glyphs) F(status_to_string)       \
   F(stroke) F(surface_destroy) F(surface_finish) F(surface_flush) F(surface_mark_dirty)           \
   F(surface_status) F(translate)
+// FreeType's functions as cairo itself has them: a face given to cairo
+// must come from the FreeType that cairo draws it with, and kartix-render
+// carries a FreeType of its own linked into it.
+#define KARTIX_CAIRO_FREETYPE_FUNCTIONS(F) F(Init_FreeType) F(New_Face) F(Done_Face) F(Get_Char_Index)
 // clang-format on
 
-// cairo_NAME as NAME.
+// cairo_NAME as NAME, FT_NAME as FT_NAME.
 struct CairoCalls {
 #define KARTIX_CAIRO_MEMBER(name) decltype(&::cairo_##name) name = nullptr;
   KARTIX_CAIRO_FUNCTIONS(KARTIX_CAIRO_MEMBER)
 #undef KARTIX_CAIRO_MEMBER
+#define KARTIX_FREETYPE_MEMBER(name) decltype(&::FT_##name) FT_##name = nullptr;
+  KARTIX_CAIRO_FREETYPE_FUNCTIONS(KARTIX_FREETYPE_MEMBER)
+#undef KARTIX_FREETYPE_MEMBER
 };
 
 // The functions, loaded once for the program's life; nullptr, with why in

@@ -20,17 +20,21 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 // The PDF's faces are FreeType's own, apart from the one the raster uses
 // (whose size cairo would change under it); their library lives as long
 // as the program, as cairo may keep a face after the document is done.
-FT_Library Library() {
-  static FT_Library library = [] {
+FT_Library Library(const CairoCalls& cairo) {
+  static FT_Library library = [&cairo] {
     FT_Library l = nullptr;
-    if (FT_Init_FreeType(&l) != 0) l = nullptr;
+    if (cairo.FT_Init_FreeType(&l) != 0) l = nullptr;
     return l;
   }();
   return library;
 }
 
 const cairo_user_data_key_t kFaceKey{};
-void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+// Called by cairo, which is loaded by then.
+void DoneFace(void* face) {
+  std::string unused;
+  Cairo(unused)->FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 // cairo works in fixed point and slows down or gives up on shapes that
 // reach millions of pixels beyond the page. A map's lines are short (a
@@ -57,13 +61,13 @@ PdfPicture::PdfPicture(int width, int height, const std::string& font_file, int 
   cairo_->rectangle(cr_, 0, 0, width, height);
   cairo_->clip(cr_);
   FT_Face face = nullptr;
-  if (Library() && FT_New_Face(Library(), font_file.c_str(), 0, &face) == 0) {
+  if (Library(*cairo_) && cairo_->FT_New_Face(Library(*cairo_), font_file.c_str(), 0, &face) == 0) {
     font_ = cairo_->ft_font_face_create_for_ft_face(face, 0);
     face_ = face;
     // The face goes when cairo lets go of the font, not before.
     if (cairo_->font_face_set_user_data(font_, &kFaceKey, face, DoneFace) != CAIRO_STATUS_SUCCESS) {
       cairo_->font_face_destroy(font_);
-      FT_Done_Face(face);
+      cairo_->FT_Done_Face(face);
       font_ = nullptr;
       face_ = nullptr;
     }
@@ -208,7 +212,7 @@ void PdfPicture::Text(int /*x: the first pen position*/, int y, std::u32string_v
     if (!IsTextCharacter(c)) continue;
     const std::size_t before = utf8.size();
     AppendUtf8(utf8, c);
-    glyphs.push_back({FT_Get_Char_Index(face_, c), Held(pen_x[i]), Held(static_cast<double>(y) + ascent)});
+    glyphs.push_back({cairo_->FT_Get_Char_Index(face_, c), Held(pen_x[i]), Held(static_cast<double>(y) + ascent)});
     clusters.push_back({static_cast<int>(utf8.size() - before), 1});
   }
   if (glyphs.empty()) return;

@@ -88,6 +88,15 @@ TEST_F(KartixRenderTest, WritesEachFormatAtTheChosenSize) {
   EXPECT_EQ(image.width, 1200u);
   EXPECT_EQ(image.height, 1200u);
   png_image_free(&image);
+  // A PDF with its labels' font embedded: cairo, loaded for it, brings a
+  // FreeType of its own beside the one linked into kartix-render.
+  Write("map.lbl", "1,3900000,5300000,東京,12\r\n");
+  const fs::path pdf = dir_ / "map.pdf";
+  const RunResult r = Render("--labels " + (dir_ / "map.lbl").string() + " -o " + pdf.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string bytes = Bytes(pdf);
+  EXPECT_TRUE(bytes.starts_with("%PDF-"));
+  EXPECT_NE(bytes.find("/FontFile2"), std::string::npos);  // the font embedded
 }
 
 TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
