@@ -51,41 +51,42 @@ void RegionFills::ScanRows(const Raster& raster, int top, int bottom, BandRuns& 
 // The upper half's runs become the raster's; the lower half's follow them,
 // renumbered.
 void RegionFills::FindRuns(const Raster& raster) {
-  width_ = raster.Width();
-  height_ = raster.Height();
-  InRowHalves(width_, 0, height_, [&](int half, int top, int bottom) { ScanRows(raster, top, bottom, halves_[half]); });
-  runs_.swap(halves_[0].runs);
-  run_rows_.swap(halves_[0].run_rows);
-  row_runs_.swap(halves_[0].row_starts);
+  now_.width = raster.Width();
+  now_.height = raster.Height();
+  InRowHalves(now_.width, 0, now_.height,
+              [&](int half, int top, int bottom) { ScanRows(raster, top, bottom, halves_[half]); });
+  now_.runs.swap(halves_[0].runs);
+  now_.run_rows.swap(halves_[0].run_rows);
+  now_.row_runs.swap(halves_[0].row_starts);
   const BandRuns& lower = halves_[1];
-  const auto upper = static_cast<std::uint32_t>(runs_.size());
+  const auto upper = static_cast<std::uint32_t>(now_.runs.size());
   for (Run run : lower.runs) {
     run.region += static_cast<int>(upper);
-    runs_.push_back(run);
+    now_.runs.push_back(run);
   }
-  run_rows_.insert(run_rows_.end(), lower.run_rows.begin(), lower.run_rows.end());
-  for (const std::uint32_t start : lower.row_starts) row_runs_.push_back(start + upper);
-  row_runs_.push_back(static_cast<std::uint32_t>(runs_.size()));
+  now_.run_rows.insert(now_.run_rows.end(), lower.run_rows.begin(), lower.run_rows.end());
+  for (const std::uint32_t start : lower.row_starts) now_.row_runs.push_back(start + upper);
+  now_.row_runs.push_back(static_cast<std::uint32_t>(now_.runs.size()));
 }
 
 // Runs of one colour that overlap in neighbouring rows are one region:
 // joined through their lowest run, then numbered in run order.
 void RegionFills::FindRegions() {
   auto root = [&](int r) {
-    while (runs_[r].region != r) r = runs_[r].region = runs_[runs_[r].region].region;
+    while (now_.runs[r].region != r) r = now_.runs[r].region = now_.runs[now_.runs[r].region].region;
     return r;
   };
-  for (int y = 1; y < height_; ++y) {
+  for (int y = 1; y < now_.height; ++y) {
     // Both rows are covered by their runs: walking them side by side meets
     // every overlapping pair.
-    std::uint32_t a = row_runs_[y - 1], b = row_runs_[y];
-    const std::uint32_t a_end = row_runs_[y], b_end = row_runs_[y + 1];
+    std::uint32_t a = now_.row_runs[y - 1], b = now_.row_runs[y];
+    const std::uint32_t a_end = now_.row_runs[y], b_end = now_.row_runs[y + 1];
     while (a < a_end && b < b_end) {
-      if (runs_[a].pixel == runs_[b].pixel) {
+      if (now_.runs[a].pixel == now_.runs[b].pixel) {
         const int ra = root(static_cast<int>(a)), rb = root(static_cast<int>(b));
-        if (ra != rb) runs_[std::max(ra, rb)].region = std::min(ra, rb);
+        if (ra != rb) now_.runs[std::max(ra, rb)].region = std::min(ra, rb);
       }
-      const int ea = runs_[a].x1, eb = runs_[b].x1;
+      const int ea = now_.runs[a].x1, eb = now_.runs[b].x1;
       if (ea <= eb) ++a;
       if (eb <= ea) ++b;
     }
@@ -93,75 +94,130 @@ void RegionFills::FindRegions() {
   // Every run's root comes before it: in run order, one step from the run
   // it joins reaches it. Regions are numbered as their roots come, held as
   // ~number until every run has its own.
-  for (Run& run : runs_) run.region = runs_[run.region].region;
-  regions_.clear();
-  region_runs_.assign(1, 0);
-  for (std::size_t r = 0; r < runs_.size(); ++r) {
-    Run& run = runs_[r];
+  for (Run& run : now_.runs) run.region = now_.runs[run.region].region;
+  now_.regions.clear();
+  now_.region_runs.assign(1, 0);
+  for (std::size_t r = 0; r < now_.runs.size(); ++r) {
+    Run& run = now_.runs[r];
     if (run.region != static_cast<int>(r)) {
-      run.region = runs_[run.region].region;
+      run.region = now_.runs[run.region].region;
       continue;
     }
-    run.region = ~static_cast<int>(regions_.size());
-    regions_.push_back({run.pixel, run.pixel, static_cast<int>(regions_.size()), false});
-    region_runs_.push_back(0);
+    run.region = ~static_cast<int>(now_.regions.size());
+    now_.regions.push_back({run.pixel, run.pixel, static_cast<int>(now_.regions.size()), false});
+    now_.region_runs.push_back(0);
   }
-  for (Run& run : runs_) {
+  for (Run& run : now_.runs) {
     run.region = ~run.region;
-    ++region_runs_[run.region + 1];
+    ++now_.region_runs[run.region + 1];
   }
-  for (std::size_t i = 1; i < region_runs_.size(); ++i) region_runs_[i] += region_runs_[i - 1];
-  by_region_.resize(runs_.size());
-  std::vector<std::uint32_t> next(region_runs_.begin(), region_runs_.end() - 1);
-  for (std::size_t r = 0; r < runs_.size(); ++r) by_region_[next[runs_[r].region]++] = static_cast<std::uint32_t>(r);
-  neighbours_.assign(regions_.size(), {});
-  seen_.assign(regions_.size(), 0);
-  listed_.assign(regions_.size(), 0);
-  summaries_.assign(regions_.size(), {});
+  for (std::size_t i = 1; i < now_.region_runs.size(); ++i) now_.region_runs[i] += now_.region_runs[i - 1];
+  now_.by_region.resize(now_.runs.size());
+  std::vector<std::uint32_t> next(now_.region_runs.begin(), now_.region_runs.end() - 1);
+  for (std::size_t r = 0; r < now_.runs.size(); ++r)
+    now_.by_region[next[now_.runs[r].region]++] = static_cast<std::uint32_t>(r);
+  now_.neighbours.resize(now_.regions.size());
+  for (std::vector<int>& n : now_.neighbours) n.clear();
+  now_.neighbours_listed.assign(now_.regions.size(), 0);
+}
+
+// Whether every run of row y still holds its pixel from end to end.
+bool RegionFills::Labelling::RowHolds(const Pixel* row, int y) const {
+  for (std::uint32_t i = row_runs[y]; i < row_runs[y + 1]; ++i) {
+    const Run& run = runs[i];
+    if (row[run.x0] != run.pixel || RunEnd(row + run.x0, row + run.x1, run.pixel) != row + run.x1) return false;
+  }
+  return true;
+}
+
+// Whether every row of the raster holds the labelling's runs: then the
+// raster is the one it was found on, and so are its regions.
+bool RegionFills::Holds(const Labelling& l, const Raster& raster) {
+  if (!l.whole || l.width != raster.Width() || l.height != raster.Height()) return false;
+  bool holds[2] = {true, true};
+  InRowHalves(raster.Width(), 0, raster.Height(), [&](int half, int top, int bottom) {
+    for (int y = top; y < bottom && holds[half]; ++y) holds[half] = l.RowHolds(raster.Row(y), y);
+  });
+  return holds[0] && holds[1];
+}
+
+// The labelling the last redraw found is looked at first: while pictures
+// come in turn, the one before; while they are the same, the last.
+RegionFills::Found RegionFills::FoundOn(const Raster& raster) const {
+  const Found first = last_found_ == Found::kBefore ? Found::kBefore : Found::kNow;
+  const Found second = first == Found::kNow ? Found::kBefore : Found::kNow;
+  auto labelling = [&](Found f) -> const Labelling& { return f == Found::kNow ? now_ : before_; };
+  if (Holds(labelling(first), raster)) return first;
+  if (Holds(labelling(second), raster)) return second;
+  return Found::kNeither;
+}
+
+// The regions as the raster has them, before any fill.
+void RegionFills::ForgetFills() {
+  for (std::size_t r = 0; r < now_.regions.size(); ++r) {
+    Region& region = now_.regions[r];
+    region.colour = region.original;
+    region.parent = static_cast<int>(r);
+    region.neighbours_known = false;
+  }
+  neighbours_.resize(now_.regions.size());
+  for (std::vector<int>& n : neighbours_) n.clear();
+  seen_.assign(now_.regions.size(), 0);
+  listed_.assign(now_.regions.size(), 0);
+  summaries_.resize(now_.regions.size());
+  for (ColourSummary& summary : summaries_) {
+    summary.at = 0;
+    summary.colours.clear();
+  }
   tick_ = 0;
   changes_ = 1;
 }
 
 int RegionFills::RegionAt(int x, int y) const {
-  const auto first = runs_.begin() + row_runs_[y], last = runs_.begin() + row_runs_[y + 1];
+  const auto first = now_.runs.begin() + now_.row_runs[y], last = now_.runs.begin() + now_.row_runs[y + 1];
   const auto after = std::upper_bound(first, last, x, [](int v, const Run& r) { return v < r.x0; });
   return std::prev(after)->region;
 }
 
 int RegionFills::Find(int region) {
-  while (regions_[region].parent != region) region = regions_[region].parent = regions_[regions_[region].parent].parent;
+  while (now_.regions[region].parent != region)
+    region = now_.regions[region].parent = now_.regions[now_.regions[region].parent].parent;
   return region;
 }
 
 // The regions beside a set. A set whose neighbours are not known yet is a
 // single region: joins happen only to sets whose neighbours are known.
 const std::vector<int>& RegionFills::Neighbours(int set) {
-  if (regions_[set].neighbours_known) return neighbours_[set];
-  const std::uint32_t tick = ++tick_;
-  std::vector<int> found;
-  auto list = [&](std::uint32_t run) {
-    const int r = runs_[run].region;
-    if (r != set && listed_[r] != tick) {
-      listed_[r] = tick;
-      found.push_back(r);
+  if (now_.regions[set].neighbours_known) return neighbours_[set];
+  if (!now_.neighbours_listed[set]) {
+    const std::uint32_t tick = ++tick_;
+    std::vector<int>& found = now_.neighbours[set];
+    auto list = [&](std::uint32_t run) {
+      const int r = now_.runs[run].region;
+      if (r != set && listed_[r] != tick) {
+        listed_[r] = tick;
+        found.push_back(r);
+      }
+    };
+    for (std::uint32_t i = now_.region_runs[set]; i < now_.region_runs[set + 1]; ++i) {
+      const std::uint32_t run = now_.by_region[i];
+      const int y = now_.run_rows[run], x0 = now_.runs[run].x0, x1 = now_.runs[run].x1;
+      if (run > now_.row_runs[y]) list(run - 1);
+      if (run + 1 < now_.row_runs[y + 1]) list(run + 1);
+      for (const int row : {y - 1, y + 1}) {
+        if (row < 0 || row >= now_.height) continue;
+        // The runs of that row that reach under or over this one.
+        const auto last = now_.runs.begin() + now_.row_runs[row + 1];
+        auto it = std::upper_bound(now_.runs.begin() + now_.row_runs[row], last, x0,
+                                   [](int v, const Run& r) { return v < r.x1; });
+        for (; it != last && it->x0 < x1; ++it) list(static_cast<std::uint32_t>(it - now_.runs.begin()));
+      }
     }
-  };
-  for (std::uint32_t i = region_runs_[set]; i < region_runs_[set + 1]; ++i) {
-    const std::uint32_t run = by_region_[i];
-    const int y = run_rows_[run], x0 = runs_[run].x0, x1 = runs_[run].x1;
-    if (run > row_runs_[y]) list(run - 1);
-    if (run + 1 < row_runs_[y + 1]) list(run + 1);
-    for (const int row : {y - 1, y + 1}) {
-      if (row < 0 || row >= height_) continue;
-      // The runs of that row that reach under or over this one.
-      const auto last = runs_.begin() + row_runs_[row + 1];
-      auto it =
-          std::upper_bound(runs_.begin() + row_runs_[row], last, x0, [](int v, const Run& r) { return v < r.x1; });
-      for (; it != last && it->x0 < x1; ++it) list(static_cast<std::uint32_t>(it - runs_.begin()));
-    }
+    now_.neighbours_listed[set] = 1;
   }
-  regions_[set].neighbours_known = true;
-  neighbours_[set] = std::move(found);
+  // A copy: joins change the set's list, never the region's.
+  now_.regions[set].neighbours_known = true;
+  neighbours_[set] = now_.neighbours[set];
   return neighbours_[set];
 }
 
@@ -170,8 +226,8 @@ const std::vector<int>& RegionFills::Neighbours(int set) {
 // touch are already one), and its list of neighbours becomes theirs and its
 // own, each set once.
 void RegionFills::Recolour(int set, Pixel colour, bool later_fills) {
-  if (regions_[set].colour == colour) return;
-  regions_[set].colour = colour;
+  if (now_.regions[set].colour == colour) return;
+  now_.regions[set].colour = colour;
   ++changes_;
   if (!later_fills) return;
   // Fills in turn on one region (the sea, in colours turn about) find its
@@ -190,7 +246,7 @@ void RegionFills::Recolour(int set, Pixel colour, bool later_fills) {
     const int other = Find(work_[i]);
     if (seen_[other] == tick) continue;
     seen_[other] = tick;
-    if (regions_[other].colour != colour) {
+    if (now_.regions[other].colour != colour) {
       kept.push_back(other);
       continue;
     }
@@ -198,7 +254,7 @@ void RegionFills::Recolour(int set, Pixel colour, bool later_fills) {
       const int s = Find(r);
       if (seen_[s] != tick) work_.push_back(s);
     }
-    regions_[other].parent = set;
+    now_.regions[other].parent = set;
     neighbours_[other] = {};
   }
   neighbours_[set] = std::move(kept);
@@ -212,7 +268,7 @@ void RegionFills::Summarise(int set) {
   summary.colours.clear();
   summary.at = 0;
   for (const int n : neighbours_[set]) {
-    const Pixel c = regions_[n].colour;
+    const Pixel c = now_.regions[n].colour;
     if (std::find(summary.colours.begin(), summary.colours.end(), c) != summary.colours.end()) continue;
     if (summary.colours.size() == kMostColours) return;
     summary.colours.push_back(c);
@@ -221,13 +277,13 @@ void RegionFills::Summarise(int set) {
 }
 
 void RegionFills::WriteColours(Raster& raster) {
-  for (int r = 0; r < static_cast<int>(regions_.size()); ++r) regions_[r].colour = regions_[Find(r)].colour;
-  InRowHalves(width_, 0, height_, [&](int, int top, int bottom) {
-    for (std::uint32_t i = row_runs_[top]; i < row_runs_[bottom]; ++i) {
-      const Run& run = runs_[i];
-      const Pixel colour = regions_[run.region].colour;
+  for (int r = 0; r < static_cast<int>(now_.regions.size()); ++r) now_.regions[r].colour = now_.regions[Find(r)].colour;
+  InRowHalves(now_.width, 0, now_.height, [&](int, int top, int bottom) {
+    for (std::uint32_t i = now_.row_runs[top]; i < now_.row_runs[bottom]; ++i) {
+      const Run& run = now_.runs[i];
+      const Pixel colour = now_.regions[run.region].colour;
       if (colour == run.pixel) continue;
-      Pixel* row = raster.Row(run_rows_[i]);
+      Pixel* row = raster.Row(now_.run_rows[i]);
       FillPixels(row + run.x0, row + run.x1, colour);
     }
   });
@@ -239,8 +295,17 @@ void RegionFills::Apply(Raster& raster, std::span<const PixelFill> fills) {
     for (const PixelFill& f : fills) FloodFill(raster, f.at.x, f.at.y, f.colour);
     return;
   }
-  FindRuns(raster);
-  FindRegions();
+  const Found found = FoundOn(raster);
+  last_found_ = found;
+  if (found != Found::kNow) std::swap(now_, before_);
+  if (found == Found::kNeither) {
+    // In place of the older labelling.
+    now_.whole = false;
+    FindRuns(raster);
+    FindRegions();
+    now_.whole = true;
+  }
+  ForgetFills();
   for (std::size_t i = 0; i < fills.size(); ++i) {
     const PixelPoint at = fills[i].at;
     if (!raster.Contains(at.x, at.y)) continue;

@@ -22,7 +22,9 @@ struct PixelFill {
 };
 
 // Keeps its buffers from one call to the next, so that a redraw allocates
-// next to nothing.
+// next to nothing, and the regions it found: a raster the same, pixel for
+// pixel, as the one they were found on (the picture under the paint while
+// the view stays) has them found already.
 class RegionFills {
  public:
   // The fills in order; one off the raster, or on a region that already has
@@ -49,9 +51,30 @@ class RegionFills {
     std::vector<std::uint32_t> row_starts;
   };
 
+  // A raster's runs and regions, as found on it.
+  struct Labelling {
+    int width = 0, height = 0;
+    bool whole = false;                   // found whole on the raster they describe
+    std::vector<Run> runs;                // row after row, left to right
+    std::vector<std::uint32_t> row_runs;  // per row and one more: its first run
+    std::vector<int> run_rows;            // per run: its row
+    std::vector<Region> regions;
+    std::vector<std::uint32_t> region_runs;  // per region and one more: its first in by_region
+    std::vector<std::uint32_t> by_region;    // the runs, region after region
+    // Per region, listed when a fill first asks: its neighbours on the
+    // raster, before any join.
+    std::vector<std::vector<int>> neighbours;
+    std::vector<char> neighbours_listed;
+    bool RowHolds(const Pixel* row, int y) const;
+  };
+
   static void ScanRows(const Raster& raster, int top, int bottom, BandRuns& band);
   void FindRuns(const Raster& raster);
   void FindRegions();
+  enum class Found { kNow, kBefore, kNeither };
+  static bool Holds(const Labelling& l, const Raster& raster);
+  Found FoundOn(const Raster& raster) const;
+  void ForgetFills();
   int RegionAt(int x, int y) const;
   int Find(int region);
   const std::vector<int>& Neighbours(int set);
@@ -59,14 +82,12 @@ class RegionFills {
   void Summarise(int set);
   void WriteColours(Raster& raster);
 
-  int width_ = 0, height_ = 0;
-  std::vector<Run> runs_;                // row after row, left to right
-  std::vector<std::uint32_t> row_runs_;  // per row and one more: its first run
-  std::vector<int> run_rows_;            // per run: its row
-  BandRuns halves_[2];                   // the upper and lower rows, found at once
-  std::vector<Region> regions_;
-  std::vector<std::uint32_t> region_runs_;  // per region and one more: its first in by_region_
-  std::vector<std::uint32_t> by_region_;    // the runs, region after region
+  // The last raster labelled, and the one before it: while the view stays,
+  // the picture under the paint is the same, or two in turn where the
+  // latitude factor swings between two values from redraw to redraw.
+  Labelling now_, before_;
+  Found last_found_ = Found::kNeither;
+  BandRuns halves_[2];  // the upper and lower rows, found at once
   std::vector<std::vector<int>> neighbours_;
   // Per region: the last tick a join (seen_) or a listing of neighbours
   // (listed_) met it.

@@ -89,5 +89,49 @@ TEST(RegionFills, LargePicturesWorkedInHalvesMatchFloodFillsInTurn) {
   }
 }
 
+// The regions found on a raster serve the next raster only when it is the
+// same, pixel for pixel: redraws of one view give the same picture, or two
+// in turn; any other picture, even one pixel apart in its last row, has its
+// regions found afresh. Small pictures, and large ones looked at in halves.
+TEST(RegionFills, RegionsFoundBeforeServeOnlyTheSameRaster) {
+  std::mt19937 rng(7);
+  const Colour colours[] = {kWhite, kBlack, kRed, kBlue, kGreen};
+  for (const auto& [w, h] : {std::pair{50, 40}, std::pair{1100, 1000}}) {
+    auto picture = [&](int seed) {
+      std::mt19937 maze(seed);
+      Raster r(w, h, kWhite);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+          if (maze() % 100 < 45) r.At(x, y) = ToPixel(maze() % 3 ? kBlack : kRed);
+      return r;
+    };
+    const Raster a = picture(1), b = picture(2);
+    // A pixel of the last row made a colour of its own: its region is new.
+    Raster a_changed = a;
+    const PixelPoint changed{w - 2, h - 1};
+    a_changed.At(changed.x, changed.y) = ToPixel(kGreen);
+    const struct {
+      const char* what;
+      const Raster& raster;
+    } redraws[] = {{"a", a},
+                   {"a again", a},
+                   {"b", b},
+                   {"a in turn", a},
+                   {"b in turn", b},
+                   {"a again", a},
+                   {"a one pixel apart", a_changed},
+                   {"a", a}};
+    RegionFills regions;
+    for (const auto& redraw : redraws) {
+      std::vector<PixelFill> fills(30);
+      for (PixelFill& f : fills) f = {{static_cast<int>(rng() % w), static_cast<int>(rng() % h)}, colours[rng() % 5]};
+      fills.push_back({changed, kBlue});
+      fills.push_back({{0, 0}, kRed});
+      ExpectSameAsFillsInTurn(redraw.raster, fills, regions,
+                              std::string(redraw.what) + " at " + std::to_string(w) + "x" + std::to_string(h));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kartix
