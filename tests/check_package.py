@@ -1,16 +1,19 @@
 """The Debian package as a user gets it: built by CPack from this build,
 unpacked, and its kartix-render run from a folder with no map data beside
 it, so that it finds the data the package installed. Also checks the
-desktop entry, the file type and the manual pages it carries. Exits 1 with
-what is wrong."""
+desktop entry, the file type and the manual pages it carries, and with
+--linked-in that kartix-render loads no library but the C library and
+carries the terms of those linked into it. Exits 1 with what is wrong."""
 import gzip
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
 build = pathlib.Path(sys.argv[1])
+linked_in = "--linked-in" in sys.argv[2:]
 problems = []
 with tempfile.TemporaryDirectory() as tmp:
     tmp = pathlib.Path(tmp)
@@ -32,10 +35,21 @@ with tempfile.TemporaryDirectory() as tmp:
                  "share/kartix/data/README.md",
                  "share/kartix/Help/readme.htm", "share/applications/kartix.desktop",
                  "share/icons/hicolor/128x128/apps/kartix.png", "share/mime/packages/kartix.xml",
-                 "share/man/man1/kartix-render.1.gz", "share/man/man1/kartix.1.gz", "share/doc/kartix/copyright",
-                 "share/doc/kartix/kartix-render/libfreetype6", "share/doc/kartix/kartix-render/libjpeg62-turbo"):
+                 "share/man/man1/kartix-render.1.gz", "share/man/man1/kartix.1.gz", "share/doc/kartix/copyright"):
         if not (usr / path).is_file():
             problems.append(f"the package has no /usr/{path}")
+    # Built with its libraries linked in, kartix-render loads only the C
+    # library, and the libraries' terms go with it.
+    if linked_in:
+        for notice in ("libfreetype6", "libfontconfig1", "libexpat1", "libbrotli1", "libpng16-16", "zlib1g",
+                       "libjpeg62-turbo"):
+            if not (usr / "share/doc/kartix/kartix-render" / notice).is_file():
+                problems.append(f"the package has no /usr/share/doc/kartix/kartix-render/{notice}")
+        dynamic = subprocess.run(["readelf", "-d", str(usr / "bin/kartix-render")], capture_output=True, text=True,
+                                 check=True).stdout
+        needed = set(re.findall(r"\(NEEDED\).*\[(.*)\]", dynamic))
+        if not needed <= {"libc.so.6", "libm.so.6", "ld-linux-x86-64.so.2"}:
+            problems.append(f"kartix-render needs {sorted(needed)}")
     # Run where no data/ lies beside it: it must find the installed data.
     empty = tmp / "empty"
     empty.mkdir()

@@ -201,10 +201,9 @@ int Render(const RenderOptions& o) {
   }
   // Everything is written: the process ends here rather than taking the
   // session apart piece by piece (tables, pictures, caches), which the
-  // system takes back whole sooner.
-  std::cout.flush();
-  std::fflush(nullptr);
-  std::_Exit(0);
+  // system takes back whole sooner. std::exit still flushes the output and
+  // runs what is registered to run at exit (a leak checker among them).
+  std::exit(0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/region_fills.h"
 
 #include <algorithm>
+#include <atomic>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -134,11 +135,13 @@ bool RegionFills::Labelling::RowHolds(const Pixel* row, int y) const {
 // raster is the one it was found on, and so are its regions.
 bool RegionFills::Holds(const Labelling& l, const Raster& raster) {
   if (!l.whole || l.width != raster.Width() || l.height != raster.Height()) return false;
-  bool holds[2] = {true, true};
-  InRowHalves(raster.Width(), 0, raster.Height(), [&](int half, int top, int bottom) {
-    for (int y = top; y < bottom && holds[half]; ++y) holds[half] = l.RowHolds(raster.Row(y), y);
+  // A row either half finds changed ends both.
+  std::atomic<bool> changed = false;
+  InRowHalves(raster.Width(), 0, raster.Height(), [&](int, int top, int bottom) {
+    for (int y = top; y < bottom && !changed.load(std::memory_order_relaxed); ++y)
+      if (!l.RowHolds(raster.Row(y), y)) changed = true;
   });
-  return holds[0] && holds[1];
+  return !changed;
 }
 
 // The labelling the last redraw found is looked at first: while pictures
@@ -192,6 +195,7 @@ const std::vector<int>& RegionFills::Neighbours(int set) {
   if (!now_.neighbours_listed[set]) {
     const std::uint32_t tick = ++tick_;
     std::vector<int>& found = now_.neighbours[set];
+    found.clear();  // of a listing cut short by running out of memory
     auto list = [&](std::uint32_t run) {
       const int r = now_.runs[run].region;
       if (r != set && listed_[r] != tick) {
