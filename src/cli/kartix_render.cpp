@@ -62,6 +62,10 @@ class NoCursor : public BusyCursor {
   void End() override {}
 };
 
+// Lines lost to a full disk or a closed pipe fail the command as a file not
+// written does, before anything else is written.
+constexpr const char* kOutputLost = "標準出力に書き込めません";
+
 int Fail(const std::string& message) {
   std::cerr << "kartix-render: " << message << "\n";
   return kFailure;
@@ -106,7 +110,7 @@ int ApplyMunicipalOptions(const RenderOptions& o, MapDocument& doc) {
     return kUsageError;
   }
   std::cout << lines;
-  std::cout.flush();
+  if (!std::cout.flush()) return Fail(kOutputLost);
   return o.output || o.save_map || o.readouts ? -1 : 0;
 }
 
@@ -185,7 +189,7 @@ int Render(const RenderOptions& o) {
 
   if (o.readouts)
     for (const ConstantRow& row : state.constants.Rows()) std::cout << row.caption << '\t' << row.text << '\n';
-  std::cout.flush();
+  if (!std::cout.flush()) return Fail(kOutputLost);
   // The document as its picture stands, before 保存's redraws.
   if (o.save_map)
     if (error = WriteDocumentFile(*o.save_map, state.doc, state.redraws.drawn_from_factor); !error.empty())

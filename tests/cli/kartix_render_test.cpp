@@ -129,6 +129,12 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   }
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(Bytes(locked), "old");
+  // Readouts that cannot be written fail the command before its picture.
+  const RunResult full = RunShell("(" + std::string(KARTIX_RENDER) + " --data " + KARTIX_DATA + " --readouts -o " +
+                                  out.string() + " >/dev/full)");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.out.find("kartix-render: 標準出力に書き込めません"), std::string::npos) << full.out;
+  EXPECT_FALSE(fs::exists(out));
   // cairo is loaded for the first PDF: one that cannot be loaded is told.
   fs::create_directory(dir_ / "lib");
   Write("lib/libcairo.so.2", "not a library");
