@@ -8,6 +8,7 @@
 #include "cli/render_options.h"
 #include "document/document_file.h"
 #include "document/table_keys.h"
+#include "engine/huge_pages.h"
 #include "engine/installed_files.h"
 #include "engine/map_loader.h"
 #include "files/atomic_file.h"
@@ -213,6 +214,10 @@ int Render(const RenderOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A map of a few hundred pixels takes a few megabytes, in the tables,
+  // the picture and thousands of small blocks: in huge pages, a handful of
+  // page faults. A picture or table larger than 8 MiB is mapped as before.
+  PutHeapInHugePages(std::size_t{24} << 20, std::size_t{8} << 20);
   std::string error;
   const std::vector<std::string> args(argv + 1, argv + argc);
   // Relative names (-o map.png, data/) mean nothing without a working folder.

@@ -4,7 +4,8 @@
 // once: touching ordinary pages one by one costs a page fault each, and at
 // start those faults took longer than reading and parsing the map. The
 // rounding up to whole huge pages costs at most 2 MiB a block, and the
-// program holds few such blocks. Smaller blocks come from operator new.
+// program holds few such blocks. Smaller blocks come from operator new, as
+// do all but the largest where the heap itself is in huge pages.
 #pragma once
 
 #include <sys/mman.h>
@@ -31,7 +32,7 @@ struct BulkAllocator {
   T* allocate(std::size_t n) {
     if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_alloc();
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kBulkBytes) return static_cast<T*>(::operator new(bytes));
+    if (FromHeap(bytes)) return static_cast<T*>(::operator new(bytes));
     void* p = MapHugePages(WholeHugePages(bytes));
     if (!p) throw std::bad_alloc();
     TakePages(p, bytes);
@@ -39,7 +40,7 @@ struct BulkAllocator {
   }
   void deallocate(T* p, std::size_t n) {
     const std::size_t bytes = n * sizeof(T);
-    if (bytes < kBulkBytes)
+    if (FromHeap(bytes))
       ::operator delete(p);
     else
       munmap(p, WholeHugePages(bytes));
@@ -57,6 +58,7 @@ struct BulkAllocator {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+  static bool FromHeap(std::size_t bytes) { return bytes < kBulkBytes || bytes < HeapBlockLimit(); }
   template <class U>
   bool operator==(const BulkAllocator<U>&) const {
     return true;

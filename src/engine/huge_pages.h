@@ -37,4 +37,18 @@ void* MapHugePages(std::size_t bytes);
 // the system can do that; otherwise each is taken when first written.
 void TakePages(void* block, std::size_t bytes);
 
+// For a process that draws once and ends (kartix-render): the C library's
+// heap grows into `bytes` of huge pages, and the blocks below `block_limit`
+// that would have been given huge pages of their own come from it, several
+// to a huge page. Its strings and lists, the font's tables and the smaller
+// map tables otherwise take ordinary pages one fault at a time. The heap is
+// then never given back to the system before the end. To be called first
+// in main, before any block is taken; false, and nothing changed, where the
+// heap cannot be placed so (another C library, the address sanitizer).
+bool PutHeapInHugePages(std::size_t bytes, std::size_t block_limit);
+
+// Blocks of fewer bytes than this come from the heap: 0 unless the heap
+// was put in huge pages.
+std::size_t HeapBlockLimit();
+
 }  // namespace kartix

@@ -16,7 +16,7 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
   if (count == 0) return;
   if (count > (SIZE_MAX - 2 * kHugePage) / sizeof(Pixel)) throw std::bad_alloc();
   const std::size_t bytes = count * sizeof(Pixel);
-  if (bytes >= kHugePage && !kAddressSanitizer) {
+  if (bytes >= kHugePage && bytes >= HeapBlockLimit() && !kAddressSanitizer) {
     const std::size_t whole = WholeHugePages(bytes);
     data_ = static_cast<Pixel*>(MapHugePages(whole));
     if (!data_) throw std::bad_alloc();
@@ -24,7 +24,7 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
   } else {
     // A raster this small is a picture of a few hundred pixels, written
     // whole by its first redraw: its pages are taken together rather than
-    // faulted in one by one.
+    // faulted in one by one (or it shares the heap's huge pages).
     data_ = BulkAllocator<Pixel>().allocate(count);
   }
 }

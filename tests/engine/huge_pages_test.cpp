@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/bulk_allocator.h"
+#include "engine/pixel_block.h"
 
 namespace kartix {
 namespace {
@@ -76,6 +79,40 @@ TEST(HugePages, AGrowingTableKeepsItsValues) {
   bool kept = true;
   for (std::int64_t i = 0; i < 1'500'000; ++i) kept = kept && table[static_cast<std::size_t>(i)] == i * 3;
   EXPECT_TRUE(kept);
+}
+
+// The command's heap in huge pages (in a child process: it changes how the
+// C library hands out memory from then on). Blocks below the limit come
+// from the heap, larger ones are mapped on a huge-page boundary as before,
+// and each is given back the way it was taken (a block freed the wrong way
+// ends the child).
+TEST(HugePages, AHeapInHugePagesServesTheBlocksBelowItsLimit) {
+  EXPECT_EXIT(
+      {
+        constexpr std::size_t kLimit = 4 * kMiB;
+        const bool placed = PutHeapInHugePages(8 * kMiB, kLimit);
+#if defined(__GLIBC__)
+        if (placed == kAddressSanitizer) std::exit(1);
+#endif
+        if (HeapBlockLimit() != (placed ? kLimit : 0)) std::exit(2);
+        for (const std::size_t bytes : {kQuarterMiB, kHugePage + 1, kLimit - 1, kLimit, 5 * kMiB}) {
+          BulkAllocator<unsigned char> bulk;
+          unsigned char* p = bulk.allocate(bytes);
+          for (std::size_t i = 0; i < bytes; i += 1024) p[i] = static_cast<unsigned char>(i >> 10);
+          for (std::size_t i = 0; i < bytes; i += 1024)
+            if (p[i] != static_cast<unsigned char>(i >> 10)) std::exit(3);
+          const bool in_heap = reinterpret_cast<std::uintptr_t>(p) < reinterpret_cast<std::uintptr_t>(sbrk(0));
+          if (placed && in_heap != (bytes < kLimit)) std::exit(4);
+          bulk.deallocate(p, bytes);
+          PixelBlock pixels(bytes / sizeof(Pixel));
+          pixels.data()[pixels.size() - 1] = 7;
+          const bool pixels_in_heap =
+              reinterpret_cast<std::uintptr_t>(pixels.data()) < reinterpret_cast<std::uintptr_t>(sbrk(0));
+          if (placed && pixels_in_heap != (bytes < kLimit)) std::exit(5);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
