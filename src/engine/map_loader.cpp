@@ -79,16 +79,17 @@ std::string ParsePolygonRecords(std::span<const unsigned char> bytes, PolygonTab
   table.Reserve(polygons, points);
   std::size_t pos = 0;
   while (pos < bytes.size()) {
-    const std::string record = "記録 " + std::to_string(table.Count() + 1);
-    if (bytes.size() - pos < 4) return record + " の点数が途中で切れています";
+    // Named only when it is at fault: a file holds thousands of records.
+    const auto record = [&] { return "記録 " + std::to_string(table.Count() + 1); };
+    if (bytes.size() - pos < 4) return record() + " の点数が途中で切れています";
     const std::int32_t n = ReadInt32(bytes.data() + pos);
     pos += 4;
     const std::size_t remaining = bytes.size() - pos;
-    if (n <= 0) return record + " の点数 " + std::to_string(n) + " が正しくありません";
+    if (n <= 0) return record() + " の点数 " + std::to_string(n) + " が正しくありません";
     // A record the file does not hold whole is left out: its missing points
     // would run a line to (0, 0).
     if (static_cast<std::size_t>(n) * 8 > remaining)
-      return record + " は途中で切れています（" + std::to_string(n) + " 点のうち " + std::to_string(remaining / 8) +
+      return record() + " は途中で切れています（" + std::to_string(n) + " 点のうち " + std::to_string(remaining / 8) +
              " 点しかありません）";
     const std::span<MapPoint> points = table.Append(static_cast<std::size_t>(n));
     const unsigned char* at = bytes.data() + pos;

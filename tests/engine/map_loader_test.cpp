@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,18 @@ TEST(ParsePolygonRecords, RecordsAndTheirFaults) {
     EXPECT_EQ(!error.empty(), c.error) << c.name << ": " << error;
     ASSERT_EQ(table.Count(), static_cast<int>(c.sizes.size())) << c.name;
     for (int i = 0; i < table.Count(); ++i) EXPECT_EQ(table.Polygon(i).size(), c.sizes[i]) << c.name;
+    // Written back, the records read are the file's bytes up to the fault.
+    std::vector<unsigned char> back;
+    for (int i = 0; i < table.Count(); ++i) {
+      const auto n = Int32Bytes({static_cast<std::int32_t>(table.Polygon(i).size())});
+      back.insert(back.end(), n.begin(), n.end());
+      for (const MapPoint p : table.Polygon(i)) {
+        const auto xy = Int32Bytes({p.x, p.y});
+        back.insert(back.end(), xy.begin(), xy.end());
+      }
+    }
+    ASSERT_LE(back.size(), c.bytes.size()) << c.name;
+    EXPECT_TRUE(std::equal(back.begin(), back.end(), c.bytes.begin())) << c.name;
   }
 }
 
@@ -91,6 +104,8 @@ TEST_F(LoadMapStoreTest, ReadsEveryFileAndFitsThePrefectureLists) {
   const LoadReport report = LoadMapStore(dir_, store);
   EXPECT_TRUE(report.Ok());
   EXPECT_EQ(store.islands.Count(), 45);
+  const std::vector<MapPoint> last(store.islands.Polygon(44).begin(), store.islands.Polygon(44).end());
+  EXPECT_EQ(last, (std::vector<MapPoint>{{0, 0}, {10, 0}, {0, 10}}));
   EXPECT_EQ(store.island_prefectures[1], 0);
   EXPECT_EQ(store.island_prefectures[42], 99);
   EXPECT_EQ(store.island_prefectures[44], 99);  // beyond the built-in list
