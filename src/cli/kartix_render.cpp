@@ -216,7 +216,8 @@ int Render(const RenderOptions& o) {
 int main(int argc, char** argv) {
   // A map of a few hundred pixels takes a few megabytes, in the tables,
   // the picture and thousands of small blocks: in huge pages, a handful of
-  // page faults. A picture or table larger than 8 MiB is mapped as before.
+  // page faults. A picture or table of 8 MiB or more gets huge pages of its
+  // own.
   PutHeapInHugePages(std::size_t{24} << 20, std::size_t{8} << 20);
   std::string error;
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -58,6 +58,8 @@ struct BulkAllocator {
   void construct(U* p, Args&&... args) {
     ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
   }
+  // The same answer when a block is given back as when it was taken: the
+  // heap's limit is settled before the first block is mapped.
   static bool FromHeap(std::size_t bytes) { return bytes < kBulkBytes || bytes < HeapBlockLimit(); }
   template <class U>
   bool operator==(const BulkAllocator<U>&) const {

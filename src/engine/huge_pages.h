@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace kartix {
 
@@ -37,18 +38,37 @@ void* MapHugePages(std::size_t bytes);
 // the system can do that; otherwise each is taken when first written.
 void TakePages(void* block, std::size_t bytes);
 
+// Whether the system gives a process huge pages of kHugePage where it asks:
+// they are on (always or when asked for) and of that size, and not turned
+// off for this process.
+bool HugePagesOffered();
+
+// The part of the heap in huge pages, [start, start + bytes); empty where
+// the heap could not be placed so.
+struct HeapRoom {
+  std::uintptr_t start = 0;
+  std::size_t bytes = 0;
+};
+
 // For a process that draws once and ends (kartix-render): the C library's
 // heap grows into `bytes` of huge pages, and the blocks below `block_limit`
 // that would have been given huge pages of their own come from it, several
 // to a huge page. Its strings and lists, the font's tables and the smaller
-// map tables otherwise take ordinary pages one fault at a time. The heap is
-// then never given back to the system before the end. To be called first
-// in main, before any block is taken; false, and nothing changed, where the
-// heap cannot be placed so (another C library, the address sanitizer).
-bool PutHeapInHugePages(std::size_t bytes, std::size_t block_limit);
+// map tables otherwise take ordinary pages one fault at a time. From then
+// on the heap is never given back to the system before the end, and once
+// its room is used up it grows in ordinary pages (the largest maps of the
+// shipped data take about half of 24 MiB).
+//
+// Only the first call can place it, and only before any block has had huge
+// pages of its own: a block must be given back the way it was taken. Where
+// it is not placed (another C library, the address sanitizer, no huge
+// pages offered), the room is empty, blocks are taken as before, and at
+// most the heap's first 2 MiB are skipped and its blocks of 128 KiB and more
+// are mapped.
+HeapRoom PutHeapInHugePages(std::size_t bytes, std::size_t block_limit);
 
 // Blocks of fewer bytes than this come from the heap: 0 unless the heap
-// was put in huge pages.
+// was put in huge pages, and never changed after the first block.
 std::size_t HeapBlockLimit();
 
 }  // namespace kartix

@@ -24,7 +24,8 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
   } else {
     // A raster this small is a picture of a few hundred pixels, written
     // whole by its first redraw: its pages are taken together rather than
-    // faulted in one by one (or it shares the heap's huge pages).
+    // faulted in one by one. Where the heap is in huge pages, a picture
+    // below its limit (up to about 1400 pixels square) shares them.
     data_ = BulkAllocator<Pixel>().allocate(count);
   }
 }

@@ -3,7 +3,8 @@
 // first writes cost thousands of page faults, more than drawing the map.
 // Large blocks are therefore asked for in huge pages where the system offers
 // them, and blocks of a quarter of a megabyte or more (a picture of a few
-// hundred pixels) with all their pages at once.
+// hundred pixels) with all their pages at once, or from the heap where it
+// is in huge pages.
 #pragma once
 
 #include <cstddef>

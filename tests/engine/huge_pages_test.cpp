@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/bulk_allocator.h"
@@ -81,38 +84,92 @@ TEST(HugePages, AGrowingTableKeepsItsValues) {
   EXPECT_TRUE(kept);
 }
 
-// The command's heap in huge pages (in a child process: it changes how the
-// C library hands out memory from then on). Blocks below the limit come
-// from the heap, larger ones are mapped on a huge-page boundary as before,
-// and each is given back the way it was taken (a block freed the wrong way
-// ends the child).
-TEST(HugePages, AHeapInHugePagesServesTheBlocksBelowItsLimit) {
-  EXPECT_EXIT(
-      {
-        constexpr std::size_t kLimit = 4 * kMiB;
-        const bool placed = PutHeapInHugePages(8 * kMiB, kLimit);
 #if defined(__GLIBC__)
-        if (placed == kAddressSanitizer) std::exit(1);
+constexpr bool kGlibc = true;
+#else
+constexpr bool kGlibc = false;
 #endif
-        if (HeapBlockLimit() != (placed ? kLimit : 0)) std::exit(2);
-        for (const std::size_t bytes : {kQuarterMiB, kHugePage + 1, kLimit - 1, kLimit, 5 * kMiB}) {
-          BulkAllocator<unsigned char> bulk;
-          unsigned char* p = bulk.allocate(bytes);
-          for (std::size_t i = 0; i < bytes; i += 1024) p[i] = static_cast<unsigned char>(i >> 10);
-          for (std::size_t i = 0; i < bytes; i += 1024)
-            if (p[i] != static_cast<unsigned char>(i >> 10)) std::exit(3);
-          const bool in_heap = reinterpret_cast<std::uintptr_t>(p) < reinterpret_cast<std::uintptr_t>(sbrk(0));
-          if (placed && in_heap != (bytes < kLimit)) std::exit(4);
-          bulk.deallocate(p, bytes);
-          PixelBlock pixels(bytes / sizeof(Pixel));
-          pixels.data()[pixels.size() - 1] = 7;
-          const bool pixels_in_heap =
-              reinterpret_cast<std::uintptr_t>(pixels.data()) < reinterpret_cast<std::uintptr_t>(sbrk(0));
-          if (placed && pixels_in_heap != (bytes < kLimit)) std::exit(5);
-        }
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(0), "");
+
+// Whether any page of [start, start + bytes) is in memory.
+bool AnyResident(std::uintptr_t start, std::size_t bytes) {
+  std::vector<unsigned char> resident(bytes / 4096);
+  if (mincore(reinterpret_cast<void*>(start), bytes, resident.data()) != 0) return true;
+  return std::any_of(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; });
+}
+
+// Whether the mapping that holds `address` is marked for huge pages.
+bool MarkedForHugePages(std::uintptr_t address) {
+  std::ifstream maps("/proc/self/smaps");
+  bool holds = false;
+  for (std::string line; std::getline(maps, line);) {
+    unsigned long long low = 0, high = 0;
+    if (std::sscanf(line.c_str(), "%llx-%llx ", &low, &high) == 2)
+      holds = address >= low && address < high;
+    else if (holds && line.starts_with("VmFlags:"))
+      return line.find(" hg") != std::string::npos;
+  }
+  return false;
+}
+
+// Puts the heap in huge pages and takes blocks on either side of its limit;
+// ends the process with 0, or with the number of the first check failed.
+[[noreturn]] void PlaceTheHeapAndTakeBlocks(bool offered) {
+  constexpr std::size_t kRoom = 8 * kMiB, kLimit = 4 * kMiB;
+  const HeapRoom room = PutHeapInHugePages(kRoom, kLimit);
+  if (offered != (room.bytes == kRoom)) std::exit(1);
+  if (HeapBlockLimit() != (room.bytes ? kLimit : 0)) std::exit(2);
+  if (PutHeapInHugePages(kRoom, kLimit).bytes != 0) std::exit(3);
+  if (room.bytes && (AnyResident(room.start, room.bytes) || !MarkedForHugePages(room.start))) std::exit(4);
+  // The heap's first block starts in the page before the room.
+  const auto in_room = [&](const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p);
+    return room.bytes && at + 4096 >= room.start && at < room.start + room.bytes;
+  };
+  for (const std::size_t bytes : {kQuarterMiB, kHugePage + 1, kLimit - 1, kLimit, 5 * kMiB}) {
+    const bool from_heap = room.bytes && bytes < kLimit;
+    BulkAllocator<unsigned char> bulk;
+    unsigned char* p = bulk.allocate(bytes);
+    for (std::size_t i = 0; i < bytes; i += 1024) p[i] = static_cast<unsigned char>(i >> 10);
+    for (std::size_t i = 0; i < bytes; i += 1024)
+      if (p[i] != static_cast<unsigned char>(i >> 10)) std::exit(5);
+    if (in_room(p) != from_heap) std::exit(6);
+    if (!from_heap && !kAddressSanitizer && reinterpret_cast<std::uintptr_t>(p) % kHugePage != 0) std::exit(6);
+    bulk.deallocate(p, bytes);
+    PixelBlock pixels(bytes / sizeof(Pixel));
+    pixels.data()[pixels.size() - 1] = 7;
+    if (in_room(pixels.data()) != from_heap) std::exit(7);
+    // malloc's own blocks come from the room too.
+    void* block = std::malloc(bytes);
+    if (bytes <= kLimit && in_room(block) != bool(room.bytes)) std::exit(8);
+    std::free(block);
+  }
+  std::exit(0);
+}
+
+// A block mapped before the heap is placed keeps the heap where it is, and
+// is given back the way it was taken.
+[[noreturn]] void MapABlockThenPlaceTheHeap() {
+  BulkAllocator<unsigned char> bulk;
+  unsigned char* early = bulk.allocate(kMiB);
+  early[0] = 1;
+  if (PutHeapInHugePages(8 * kMiB, 4 * kMiB).bytes != 0 || HeapBlockLimit() != 0) std::exit(1);
+  bulk.deallocate(early, kMiB);
+  std::exit(0);
+}
+
+// The command's heap in huge pages, each case in a process of its own (it
+// changes how the C library hands out memory from then on). Where huge
+// pages are offered, the room is marked with none of its pages taken yet;
+// blocks below the limit come from it and larger ones are mapped, through
+// the bulk allocator or as a raster (and malloc's blocks come from it); each
+// is given back the way
+// it was taken (a block freed the wrong way ends the process); and the heap
+// is placed once only, and never after a block was mapped.
+TEST(HugePages, AHeapInHugePagesServesTheBlocksBelowItsLimit) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const bool offered = kGlibc && !kAddressSanitizer && HugePagesOffered();
+  EXPECT_EXIT(PlaceTheHeapAndTakeBlocks(offered), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(MapABlockThenPlaceTheHeap(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
