@@ -16,7 +16,9 @@ PixelBlock::PixelBlock(std::size_t count) : count_(count) {
   if (count == 0) return;
   if (count > (SIZE_MAX - 2 * kHugePage) / sizeof(Pixel)) throw std::bad_alloc();
   const std::size_t bytes = count * sizeof(Pixel);
-  if (bytes >= kHugePage && bytes >= HeapBlockLimit() && !kAddressSanitizer) {
+  // The bulk allocator's rule for what comes from the heap (everything under
+  // the address sanitizer), so that the two never take a block differently.
+  if (bytes >= kHugePage && !BulkAllocator<Pixel>::FromHeap(bytes)) {
     const std::size_t whole = WholeHugePages(bytes);
     data_ = static_cast<Pixel*>(MapHugePages(whole));
     if (!data_) throw std::bad_alloc();
