@@ -78,10 +78,7 @@ void MunicipalWindow::connectControls() {
   onClick(wardsButton, [this](bool) { kartix::SetMergeWards(session_, false); });
   onClick(citiesButton, [this](bool) { kartix::SetMergeWards(session_, true); });
   onClick(borderColourButton, [this](bool) { kartix::ChooseMunicipalBorderColour(session_, ports_.dialogs); });
-  onClick(pickButton, [this](bool on) {
-    session_.municipal_window.picking = on;
-    session_.municipal_window.status = on ? "地図をクリックすると，そこの市区町村を選びます（もう一度で外します）" : "";
-  });
+  onClick(pickButton, [this](bool on) { kartix::SetMunicipalPicking(session_, on); });
   onClick(clearButton, [this](bool) { kartix::ClearMunicipalities(session_); });
   connect(closeButton, &QPushButton::clicked, this, &QWidget::hide);
   connect(wardLinesCombo, &QComboBox::activated, this,
@@ -104,6 +101,14 @@ void MunicipalWindow::connectControls() {
 void MunicipalWindow::showOrRaise() {
   ToolWindow::showOrRaise();
   act([this] { kartix::MunicipalMapFor(session_, ports_); });
+}
+
+void MunicipalWindow::hideEvent(QHideEvent* event) {
+  // Closed (閉じる or the frame's close), the window takes its picking
+  // with it; hidden with a minimised main window, it is still the user's.
+  // Nothing on the map changes, so nothing is redrawn.
+  if (!event->spontaneous() && session_.municipal_window.picking) kartix::SetMunicipalPicking(session_, false);
+  ToolWindow::hideEvent(event);
 }
 
 void MunicipalWindow::refresh() {

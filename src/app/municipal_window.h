@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,9 @@ class MunicipalWindow : public ToolWindow {
   QLabel* borderSwatch;
   QPushButton *borderColourButton, *pickButton, *clearButton, *closeButton;
   QLabel* statusLabel;
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void build();

@@ -6,6 +6,7 @@
 #include "overlays/circles.h"
 #include "overlays/data_map.h"
 #include "overlays/labels.h"
+#include "painting/municipal_settings.h"
 #include "painting/painting.h"
 #include "painting/prefecture_settings.h"
 #include "session/display_controls.h"
@@ -61,6 +62,7 @@ void ShowDocument(Session& s) {
   s.range.copy_crop = copy_crop;
   s.navigation.centre_mode = false;
   s.pointer.distance_drag = s.pointer.scale_bar_drag = false;
+  SetMunicipalPicking(s, false);
   s.constants.Set(Constant::kScaleBarX, std::to_string(s.doc.scale_bar.x));
   s.constants.Set(Constant::kScaleBarY, std::to_string(s.doc.scale_bar.y));
 }

@@ -86,6 +86,11 @@ void PickMunicipalityAt(Session& s, const Ports& ports, PixelPoint p) {
   RedrawMap(s);
 }
 
+void SetMunicipalPicking(Session& s, bool on) {
+  s.municipal_window.picking = on;
+  s.municipal_window.status = on ? "地図をクリックすると，そこの市区町村を選びます（もう一度で外します）" : "";
+}
+
 void ClearMunicipalities(Session& s) {
   s.doc.overlays.municipal.selection.clear();
   RedrawMap(s);

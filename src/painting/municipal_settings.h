@@ -35,6 +35,10 @@ void SetMunicipalityChosen(Session& session, MunicipalArea area, bool chosen);
 // 市区町村選択: a press on the map chooses the municipality under it, or
 // takes it out of the choice (the whole city where wards are merged).
 void PickMunicipalityAt(Session& session, const Ports& ports, PixelPoint p);
+// 地図で選ぶ turned on or off. It ends with the window that offers it and
+// with the document it was picking for: a press on the map belongs to the
+// other tools again.
+void SetMunicipalPicking(Session& session, bool on);
 
 // すべて外す: nothing chosen; redraws.
 void ClearMunicipalities(Session& session);

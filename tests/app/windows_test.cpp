@@ -625,6 +625,22 @@ class WindowsTest : public QObject {
     QCOMPARE(p.state.doc.overlays.municipal.selection.size(), 19u);
     mw.clearButton->click();
     QVERIFY(p.state.doc.overlays.municipal.selection.empty());
+    // Picking ends with the window and with the document: a click on the
+    // map is the other tools' again.
+    const auto clickLeavesChoice = [&] {
+      QTest::mouseClick(w.mapPicture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+      return p.state.doc.overlays.municipal.selection.empty();
+    };
+    QVERIFY(mw.pickButton->isChecked());
+    mw.closeButton->click();
+    QVERIFY(clickLeavesChoice());
+    w.municipalItem->trigger();
+    QVERIFY(!mw.pickButton->isChecked());
+    mw.pickButton->click();
+    p.dialogs.answers = {Answer::kNo};  // the changes made here are not kept
+    w.newItem->trigger();
+    QVERIFY(clickLeavesChoice());
+    QVERIFY(!mw.pickButton->isChecked());
   }
 
   void pageWindowPreviewsAndSavesThePage() {
