@@ -188,10 +188,9 @@ Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle&
 }
 
 void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
-                Colour water, int top) {
+                Rect box) {
   if (map.legend == LegendPlace::kNone) return;
   const LegendLayout l = Layout(canvas, map, style, frame);
-  const Rect box = Place(canvas, map, l, frame, water, top);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::kSolid);

@@ -39,8 +39,9 @@ Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle&
                Colour water, int top);
 
 // Title, unit, a swatch and range per class, the no-data row when an area
-// has none, on white, framed in black, in that box.
+// has none, on white, framed in black, in the box LegendBox gave (nothing
+// where the map has no legend).
 void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
-                Colour water, int top);
+                Rect box);
 
 }  // namespace kartix

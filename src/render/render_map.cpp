@@ -83,6 +83,15 @@ class Redraw {
       if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();
       if (municipal_chosen) DrawMunicipalHighlights(painter_, *municipal_map_, municipal, highlights);
     });
+    // The legend's corner is found on the map as its land and fills make
+    // it, before paint, lines and texts go over it: painted sea is still
+    // sea to it, and a ring or the scale bar does not move it.
+    Rect legend_box{};
+    if (data_map) {
+      const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
+      legend_box = LegendBox(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
+                             credited ? DataCreditBottom(canvas_, in_.frame) : 0);
+    }
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
     canvas_.Layer("paint");
@@ -114,11 +123,7 @@ class Redraw {
     else
       result_.circles_hidden = true;
     canvas_.Layer("legend");
-    if (data_map) {
-      const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
-      DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
-                 credited ? DataCreditBottom(canvas_, in_.frame) : 0);
-    }
+    if (data_map) DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, legend_box);
     return result_;
   }
 

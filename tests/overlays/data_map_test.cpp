@@ -14,6 +14,7 @@
 #include "scratch_folder.h"
 #include "scripted_ports.h"
 #include "session/document_changes.h"
+#include "session/redraw.h"
 #include "session/start.h"
 
 namespace kartix {
@@ -201,6 +202,35 @@ TEST_F(DataMapTest, ClassesTheMapCannotHaveAreToldUntilMended) {
   EXPECT_EQ(Window().fault, "配色 Set2 は 8 階級までです");
   SetDataMapClasses(s_, 8);
   EXPECT_EQ(Window().fault, "");
+}
+
+// The legend's corner is chosen by the map's land alone: sea painted over
+// (the bays and lakes it leaves would have drawn the legend onto Kyushu)
+// changes only the pixels it covers.
+TEST_F(DataMapTest, TheLegendStaysWhereItCoversTheLeastLand) {
+  s_.doc.options.data_credit = false;  // its letters blend with what lies under them
+  ReadDataMapText(s_, kPopulation, "人口.csv");
+  // The latitude factor, refined on every redraw, settles into turns of
+  // two values: the pictures compared are drawn with the same one.
+  for (int i = 0; i < 4; ++i) RedrawMap(s_);
+  const int side = s_.doc.size.width;
+  const auto picture = [&] {
+    std::vector<Colour> pixels;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) pixels.push_back(s_.canvas.GetPixel(x, y));
+    return pixels;
+  };
+  const std::vector<Colour> plain = picture();
+  const PixelMapping mapping(s_.doc.view, s_.doc.size);
+  const Colour water = s_.doc.options.water;
+  const MapPoint sea = mapping.ToMap(595, 595);
+  ASSERT_EQ(s_.canvas.GetPixel(595, 595), water);
+  s_.doc.overlays.paint.push_back({sea.x, sea.y, 0x0000FF});
+  RedrawMap(s_);
+  RedrawMap(s_);
+  const std::vector<Colour> painted = picture();
+  for (std::size_t i = 0; i < plain.size(); ++i)
+    if (painted[i] != plain[i]) ASSERT_EQ(plain[i], water) << i % side << "," << i / side << " now " << painted[i];
 }
 
 // A document opened or made new brings its own data map; the table of the
