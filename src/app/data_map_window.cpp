@@ -178,8 +178,9 @@ void DataMapWindow::refreshTable() {
   ShowItems(areaList, Items(kartix::AreaLines(map, session_.doc.overlays.municipal.map.get())));
   ShowItems(faultList, Items(w.faults));
   // A map that cannot be classed says why, in red, until it can.
-  statusLabel->setText(Q(w.fault.empty() ? w.status : w.fault));
-  statusLabel->setStyleSheet(w.fault.empty() ? QString() : QString("color: #C00000;"));
+  const kartix::DataMapStatus status = kartix::DataMapStatusLine(w);
+  statusLabel->setText(Q(status.text));
+  statusLabel->setStyleSheet(status.fault ? QString("color: #C00000;") : QString());
 }
 
 void DataMapWindow::refreshSettings() {

@@ -7,6 +7,7 @@
 
 #include "cli/render_options.h"
 #include "document/document_file.h"
+#include "document/draw_document.h"
 #include "document/table_keys.h"
 #include "engine/huge_pages.h"
 #include "engine/installed_files.h"
@@ -21,6 +22,7 @@
 #include "output/page_output.h"
 #include "overlays/label_files.h"
 #include "painting/paint_files.h"
+#include "render/data_map_layer.h"
 #include "session/map_size.h"
 #include "session/redraw.h"
 
@@ -80,9 +82,16 @@ int ReadDataMapTable(const DataMapOptions& o, MapDocument& doc) {
   const TableKeys keys(doc);
   const ValueTableResult read = ReadValueTableFile(*o.table, keys.Options(o.key, o.value));
   if (!read.failure.empty()) return Fail(read.failure);
-  for (const std::string& fault : read.row_faults)
-    std::cerr << "kartix-render: " << o.table->string() << ": " << fault << "\n";
-  if (!read.row_faults.empty()) return kFailure;
+  if (!read.row_faults.empty()) {
+    // Keys of municipalities find nothing without the municipal map: why
+    // comes first. The lines are written at once, however many.
+    std::string lines;
+    if (const std::string& why = doc.overlays.municipal.map_error; !why.empty()) lines = "kartix-render: " + why + "\n";
+    for (const std::string& fault : read.row_faults)
+      lines += "kartix-render: " + o.table->string() + ": " + fault + "\n";
+    std::cerr << lines;
+    return kFailure;
+  }
   if (const std::string error = SetDataMapTable(map, *read.table, o.table->filename().string(), keys.Names());
       !error.empty())
     return Fail(o.table->string() + ": " + error);
@@ -113,6 +122,20 @@ int ApplyMunicipalOptions(const RenderOptions& o, MapDocument& doc) {
   std::cout << lines;
   if (!std::cout.flush()) return Fail(kOutputLost);
   return o.output || o.save_map || o.readouts ? -1 : 0;
+}
+
+// What the map asks for and cannot have, told as the window tells it: the
+// municipal map where borders, a choice or a data map of municipalities
+// need it, and a data map whose classes cannot be made (breaks out of
+// order or too few, more classes than the scheme's colours). Drawn
+// without them, the picture would not be the map asked for.
+std::string MapFault(MapDocument& doc) {
+  const DataMapOverlay& map = doc.overlays.data_map;
+  if (doc.overlays.municipal.Needed() || (map.shown && map.municipal))
+    if (!MunicipalMapOf(doc)) return doc.overlays.municipal.map_error;
+  if (!map.shown || map.values.empty()) return "";
+  DataMapStyle style;
+  return StyleDataMap(map, style, doc.overlays.municipal.map.get());
 }
 
 int Render(const RenderOptions& o) {
@@ -152,6 +175,7 @@ int Render(const RenderOptions& o) {
     if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) return Fail(error);
   if (o.data_map.table)
     if (const int status = ReadDataMapTable(o.data_map, state.doc); status != 0) return status;
+  if (const std::string fault = MapFault(state.doc); !fault.empty()) return Fail(fault);
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datamap/breaks_text.h"
 #include "datamap/jenks.h"
 #include "datamap/number_format.h"
 
@@ -42,7 +43,7 @@ std::string ManualBreaksFault(const std::vector<double>& manual, int classes) {
     if (!std::isfinite(manual[i])) return "区切りが数ではありません";
     if (i > 0 && !(manual[i] > manual[i - 1]))
       return "区切りは小さい順に、同じ値を重ねずに並べてください（" + std::to_string(i + 1) + " 番目の " +
-             ShortestNumber(manual[i]) + " が " + std::to_string(i) + " 番目の " + ShortestNumber(manual[i - 1]) +
+             BreaksText({manual[i]}) + " が " + std::to_string(i) + " 番目の " + BreaksText({manual[i - 1]}) +
              " より大きくありません）";
   }
   return {};

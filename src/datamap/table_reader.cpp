@@ -73,6 +73,8 @@ std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>&
         // A quote inside an unquoted cell is kept as it is, as spreadsheets read it.
         while (i < s.size() && s[i] != separator && !IsLineEnd(s[i])) cell += s[i++];
       }
+      if (row.cells.size() == kMostTableColumns)
+        return std::to_string(row.line) + " 行目: 欄が多すぎます（" + std::to_string(kMostTableColumns) + " 列まで）";
       row.cells.push_back(std::move(cell));
       if (i < s.size() && s[i] == separator) {
         ++i;
@@ -86,7 +88,10 @@ std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>&
     }
     bool blank = true;
     for (const std::string& cell : row.cells) blank = blank && TrimBlanks(cell).empty();
-    if (!blank) rows.push_back(std::move(row));
+    if (blank) continue;
+    if (rows.size() == kMostTableRows)
+      return "行が多すぎます（見出しと " + std::to_string(kMostTableRows - 1) + " 行まで）";
+    rows.push_back(std::move(row));
   }
   return {};
 }

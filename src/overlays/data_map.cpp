@@ -176,6 +176,12 @@ void SetDataMapBreaks(Session& s, const std::string& text) {
   });
 }
 
+DataMapStatus DataMapStatusLine(const DataMapWindowState& w) {
+  if (w.status == kStatusBadBreaks) return {w.status, true};
+  if (!w.fault.empty()) return {w.fault, true};
+  return {w.status, false};
+}
+
 void SetDataMapPalette(Session& s, const std::string& name) {
   if (!FindPalette(name)) return;
   Redrawn(s, [&name](DataMapOverlay& m) { m.palette = name; });

@@ -35,6 +35,14 @@ void SetDataMapClasses(Session& session, int classes);
 // 区切り as typed: numbers by commas make manual classes, one more than the
 // breaks; anything else is told and changes nothing.
 void SetDataMapBreaks(Session& session, const std::string& text);
+// The window's status line and whether it tells a fault (in red): breaks
+// just typed that cannot be read come first, as the newest, then why the
+// map cannot be classed, then the last news.
+struct DataMapStatus {
+  std::string text;
+  bool fault = false;
+};
+DataMapStatus DataMapStatusLine(const DataMapWindowState& window);
 void SetDataMapPalette(Session& session, const std::string& name);
 void SetDataMapReversed(Session& session, bool on);  // 逆順
 void ChooseDataMapNoDataColour(Session& session, UserDialogs& dialogs);

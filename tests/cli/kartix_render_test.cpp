@@ -104,6 +104,12 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   Write("locked.png", "old");
   fs::permissions(locked, fs::perms::owner_read);
   const fs::path too_long = dir_ / (std::string(300, 'm') + ".png");
+  const fs::path table = Write("人口.csv", "都道府県,人口\n東京都,14047594\n大阪府,8837685\n沖縄県,1467480\n");
+  // The map data without the municipal map.
+  const fs::path no_municipal = dir_ / "no-municipal";
+  fs::create_directory(no_municipal);
+  for (const fs::directory_entry& e : fs::directory_iterator(KARTIX_DATA))
+    if (e.path().filename() != "municip.txt") fs::create_symlink(e.path(), no_municipal / e.path().filename());
   const struct {
     std::string args;
     int status;
@@ -121,6 +127,15 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
        "ファイル " + missing.string() + " に保存できません（保存先のフォルダがありません）"},
       {"--data /no/such/folder -o " + too_long.string(), 1, "に保存できません（ファイル名が長すぎます）"},
       {"--data /no/such/folder -o " + locked.string(), 1, "に保存できません（書き込みが禁止されたファイルです）"},
+      // What the map asks for and cannot have: drawn without it, the
+      // picture would pass for the map asked for.
+      {"--choropleth " + table.string() + " --breaks 9000000,5000000 -o " + out.string(), 1,
+       "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 5000000 が 1 番目の 9000000 "
+       "より大きくありません）"},
+      {"--choropleth " + table.string() + " --method manual -o " + out.string(), 1, "5 階級の区切りは 4 個です"},
+      {"--choropleth " + table.string() + " --palette Accent --method equal --classes 9 -o " + out.string(), 1,
+       "配色 Accent は 8 階級までです"},
+      {"--data " + no_municipal.string() + " --municipal-borders -o " + out.string(), 1, "municip.txt を読めません"},
   };
   for (const auto& c : cases) {
     const RunResult r = Render(c.args);

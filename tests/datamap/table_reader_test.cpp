@@ -74,7 +74,19 @@ TEST(TableReader, BadBytesAreRefusedAndChangeNothing) {
        "UTF-16 の表は読めません（UTF-8 か Shift-JIS の CSV で保存してください）"},
       {"\xEF\xBB\xBF\x93\x8c\x8b\x9e,1\n", "文字コードが UTF-8 ではありません（UTF-8 の印で始まっています）"},
       {"a,b\n\xFF\xFF,1\n", "文字コードが UTF-8 でも Shift-JIS でもありません"},
+      // No table of areas is this large: refused before its cells are kept.
+      {"a,b\n" + std::string(kMostTableColumns, ',') + "1\n", "2 行目: 欄が多すぎます（200 列まで）"},
+      {"a,b\n\n" +
+           [] {
+             std::string rows;
+             for (std::size_t i = 0; i < kMostTableRows; ++i) rows += "x,1\n";
+             return rows;
+           }(),
+       "行が多すぎます（見出しと 19999 行まで）"},
   };
+  TableText largest;
+  EXPECT_EQ(ReadTableText("a" + std::string(kMostTableColumns - 1, ',') + "\n", largest), "");
+  EXPECT_EQ(largest.rows[0].cells.size(), kMostTableColumns);
   for (const auto& c : cases) {
     TableText t;
     t.rows.push_back({7, {"kept"}});

@@ -194,7 +194,15 @@ TEST_F(DataMapTest, ClassesTheMapCannotHaveAreToldUntilMended) {
   EXPECT_EQ(Window().breaks_text, "3721760,5947228,10921649");
   EXPECT_EQ(Window().fault, "");
   SetDataMapBreaks(s_, "5000000,1000000");
-  EXPECT_TRUE(Window().fault.starts_with("区切りは小さい順に")) << Window().fault;
+  EXPECT_EQ(DataMapStatusLine(Window()).text,
+            "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 1000000 が 1 番目の 5000000 "
+            "より大きくありません）");
+  // Breaks typed next that cannot be read are told over the older fault.
+  SetDataMapBreaks(s_, "1000000,,3000000");
+  EXPECT_TRUE(DataMapStatusLine(Window()).fault);
+  EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは 1000,2500 のように")) << Window().status;
+  SetDataMapBreaks(s_, "5000000,1000000");
+  EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは小さい順に"));
   // Nine equal classes keep their empty ones: more than Set2's eight colours.
   SetDataMapMethod(s_, ClassMethod::kEqual);
   SetDataMapClasses(s_, 9);
