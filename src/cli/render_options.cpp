@@ -273,11 +273,11 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
         range = kStandardRange;
       } else if (v == "whole") {
         range = kWholeArea;
-      } else if (ParseInts(v, 3, n) && InInt32(n[0]) && InInt32(n[1]) && InInt32(n[2]) && n[2] > 0 &&
+      } else if (ParseInts(v, 3, n) && InInt32(n[0]) && InInt32(n[1]) && n[2] > 0 && n[2] <= kMaxWidth &&
                  n[0] + n[2] <= INT32_MAX && n[1] + n[2] <= INT32_MAX) {  // each sum of two int32 fits
         range = {static_cast<std::int32_t>(n[0]), static_cast<std::int32_t>(n[1]), static_cast<std::int32_t>(n[2])};
       } else {
-        return bad("standard, whole or WEST,SOUTH,WIDTH in map units with WIDTH > 0");
+        return bad("standard, whole or WEST,SOUTH,WIDTH in map units with WIDTH 1 to 4000000");
       }
       SetRange(o.document.view, range);
     } else if (a == "--redraws") {
@@ -328,8 +328,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       o.selections.push_back(
           {{static_cast<int>(n[0]), static_cast<int>(n[1])}, {static_cast<int>(n[2]), static_cast<int>(n[3])}});
     } else if (a == "--scale-bar-at") {
-      if (!ParseInts(v, 2, n) || n[0] < -100000 || n[0] > 100000 || n[1] < -100000 || n[1] > 100000)
-        return bad("X,Y in pixels");
+      const auto near = [](long long v) { return v >= -kFarthestScaleBar && v <= kFarthestScaleBar; };
+      if (!ParseInts(v, 2, n) || !near(n[0]) || !near(n[1])) return bad("X,Y in pixels");
       o.document.scale_bar = {static_cast<int>(n[0]), static_cast<int>(n[1])};
       d.scale_bar = true;  // a place for the bar draws it
     } else {

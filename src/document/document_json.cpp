@@ -115,6 +115,8 @@ void ReadPage(Reader& r, const Json& j, const JsonPath& path, PageSettings& page
                                }}});
 }
 
+constexpr double kLeastLatitudeFactor = 0.5;
+
 void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view) {
   std::int32_t west = view.west, south = view.south, width = view.width;
   bool factor_given = false;
@@ -127,9 +129,11 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
                {"latitude_factor", [&](const Json& v, const JsonPath& p) {
                   // A ground ratio: about 0.67 at the equator, 0.85 over
                   // Japan, growing without end toward the poles, where a
-                  // range given to kartix-render may lie.
-                  if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() < 3.4e38))
-                    return r.Fail(p, "0 より大きい数");
+                  // range given to kartix-render may lie. Never below the
+                  // equator's: a ratio near 0 makes the view's height
+                  // endless and its latitudes not numbers.
+                  if (!v.is_number() || !(v.get<double>() >= kLeastLatitudeFactor && v.get<double>() < 3.4e38))
+                    return r.Fail(p, "0.5 以上の数");
                   factor = v.get<double>();
                   factor_given = true;
                 }}});
@@ -369,12 +373,12 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
                       std::vector<Field>{{"x",
                                           [&](const Json& x, const JsonPath& q) {
                                             std::int64_t value = c.scale_bar.x;
-                                            r.Integer(x, q, kInt32Min, kInt32Max, value);
+                                            r.Integer(x, q, -kFarthestScaleBar, kFarthestScaleBar, value);
                                             c.scale_bar.x = static_cast<int>(value);
                                           }},
                                          {"y", [&](const Json& y, const JsonPath& q) {
                                             std::int64_t value = c.scale_bar.y;
-                                            r.Integer(y, q, kInt32Min, kInt32Max, value);
+                                            r.Integer(y, q, -kFarthestScaleBar, kFarthestScaleBar, value);
                                             c.scale_bar.y = static_cast<int>(value);
                                           }}});
            }},

@@ -14,6 +14,10 @@
 namespace kartix {
 
 // Where the scale bar stands: its left end and baseline, in pixels.
+// However far it is dragged and however the size changes, it stays within
+// kFarthestScaleBar of the picture's corner; farther, its pixels and their
+// scaling with the size would overflow.
+inline constexpr int kFarthestScaleBar = 100000;
 struct ScaleBarPlace {
   int x = 240;
   int y = 570;

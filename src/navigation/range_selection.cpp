@@ -69,11 +69,15 @@ void ApplySquare(Session& s) {
   ViewWindow& v = s.doc.view;
   v.west = bottom_left.x;
   v.south = bottom_left.y;
-  v.width = v.height = static_cast<std::int32_t>(static_cast<long long>(top_right.x) - bottom_left.x);
+  // A square dragged far beyond the picture (kartix-render's --select
+  // takes any pixels) stops at the widest range a map can have, and its
+  // corners stay map units rather than wrapping around.
+  v.width = v.height = static_cast<std::int32_t>(
+      std::clamp(static_cast<long long>(top_right.x) - bottom_left.x, 1LL, static_cast<long long>(kMaxWidth)));
   const long double f = v.latitude_factor;
-  const std::int32_t centre_x = v.west + v.width / 2;
+  const std::int32_t centre_x = TruncToInt(static_cast<long double>(v.west) + v.width / 2);
   const std::int32_t centre_y = TruncToInt(v.south + (v.height / 2) / f);
-  v.west = centre_x - v.width / 2;
+  v.west = TruncToInt(static_cast<long double>(centre_x) - v.width / 2);
   v.south = TruncToInt(centre_y - (v.height / 2) / f);
 }
 

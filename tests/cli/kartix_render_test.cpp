@@ -165,6 +165,18 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   EXPECT_FALSE(fs::exists(pdf));
 }
 
+// Squares selected far beyond the picture stop at the widest range a
+// document holds: the document written opens again.
+TEST_F(KartixRenderTest, ASelectionFarBeyondThePictureStaysAMapThatOpens) {
+  const std::string far = " --select -100000,-100000,100000,100000";
+  const fs::path saved = dir_ / "far.kartix";
+  const RunResult r = Render(far + far + far + " --readouts --save-map " + saved.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("座標幅\t4000000\n"), std::string::npos) << r.out;
+  const RunResult again = Render("--map " + saved.string() + " -o " + (dir_ / "far.png").string());
+  EXPECT_EQ(again.status, 0) << again.out;
+}
+
 // A start from a folder deleted meanwhile is told, not aborted on.
 TEST_F(KartixRenderTest, AStartFromADeletedFolderIsTold) {
   const fs::path gone = dir_ / "gone";
