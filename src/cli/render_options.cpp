@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
 #include <climits>
 #include <functional>
@@ -123,11 +124,49 @@ bool ParsePrefectures(const std::string& list, std::vector<int>& out) {
   return true;
 }
 
+// The options that take no value (--list-municipalities takes one when it
+// does not start with -).
+const std::set<std::string, std::less<>> kSwitches = {"--borders",
+                                                      "--dotted",
+                                                      "--four-islands",
+                                                      "--centre",
+                                                      "--graticule",
+                                                      "--one-degree",
+                                                      "--scale-bar",
+                                                      "--readouts",
+                                                      "--help",
+                                                      "--area-only",
+                                                      "--label-fixed",
+                                                      "--label-white-back",
+                                                      "--concentric",
+                                                      "--reverse",
+                                                      "--hatch-no-data",
+                                                      "--legend-counts",
+                                                      "--municipal-borders",
+                                                      "--merge-wards",
+                                                      "--landscape",
+                                                      "--no-lakes",
+                                                      "--no-small-islands",
+                                                      "--no-notice",
+                                                      "--no-circle-centre",
+                                                      "--no-circle-distance"};
+
+// Whether args[i] is an option's value rather than an option: after an
+// option that takes one.
+bool TakesValue(const std::string& option, const std::string& next) {
+  if (option == "--list-municipalities") return !next.starts_with("-");
+  return option.starts_with("-") && !kSwitches.contains(option);
+}
+
 }  // namespace
 
 std::optional<std::string> MapFileArgument(const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i + 1 < args.size(); ++i)
+  // Read as the options are, so that a value that looks like --map (a
+  // title, say) is not taken for it.
+  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
     if (args[i] == "--map") return args[i + 1];
+    if (TakesValue(args[i], args[i + 1])) ++i;
+  }
   return std::nullopt;
 }
 
@@ -174,6 +213,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
                                                   {"--label-colour", &labels.colour},
                                                   {"--circle-colour", &circle_style.colour},
                                                   {"--municipal-border-colour", &municipal.border}};
+  for ([[maybe_unused]] const auto& [name, value] : flags) assert(kSwitches.contains(name));
+  for ([[maybe_unused]] const auto& [name, value] : off_flags) assert(kSwitches.contains(name));
   std::optional<int> size, magnification;
   std::optional<Colour> prefecture_border;
   bool no_prefecture_border = false;
@@ -183,6 +224,8 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     const std::string& a = args[i];
     if (auto f = flags.find(a); f != flags.end()) {
       *f->second = true;
+      // 県域のみ takes the chosen municipalities alone as well.
+      if (a == "--area-only") municipal.area_only = true;
       continue;
     }
     if (auto f = off_flags.find(a); f != off_flags.end()) {
@@ -337,7 +380,6 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       return std::nullopt;
     }
   }
-  if (std::find(args.begin(), args.end(), "--area-only") != args.end()) municipal.area_only = true;
   if (prefecture_border) highlights.border = *prefecture_border;
   if (no_prefecture_border) highlights.border = highlights.fill;
   for (const MapPoint& centre : circle_centres) {

@@ -83,6 +83,28 @@ TEST(RenderOptions, EveryOptionSetsItsField) {
             (std::vector<int>{0, 42, 46}));
 }
 
+// A value is a value, however it looks: a title of --map or --area-only
+// neither names a document nor draws the chosen areas alone.
+TEST(RenderOptions, ValuesThatLookLikeOptionsAreValues) {
+  const struct {
+    std::vector<std::string> args;
+    std::optional<std::string> map;
+  } cases[] = {
+      {{"--map", "a.kartix"}, "a.kartix"},
+      {{"--borders", "--map", "a.kartix"}, "a.kartix"},
+      {{"--legend-title", "--map", "--map", "a.kartix"}, "a.kartix"},
+      {{"--title", "--map"}, std::nullopt},
+      {{"--list-municipalities", "--map", "a.kartix"}, "a.kartix"},
+      {{"--list-municipalities", "東京都", "--map", "a.kartix"}, "a.kartix"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapFileArgument(c.args), c.map) << c.args.size();
+  const auto o = Parse({"--page", "A4", "--title", "--area-only", "--readouts"});
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->document.page.title, "--area-only");
+  EXPECT_FALSE(o->document.overlays.municipal.area_only || o->document.overlays.highlights.area_only);
+  EXPECT_TRUE(Parse({"--area-only", "--readouts"})->document.overlays.municipal.area_only);
+}
+
 // Every refused command line, with what its message names. kartix-render
 // prints the message and its usage and exits with 2 (kartix_render_test).
 TEST(RenderOptions, UsageErrorsNameTheProblem) {
