@@ -416,6 +416,19 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
     error = "bad value for -o: a page is written as .pdf, .png, .jpg or .bmp, not .svg";
     return std::nullopt;
   }
+  // One file cannot be both: the picture would silently take the
+  // document's place.
+  if (o.output && o.save_map) {
+    const auto whole = [](const std::filesystem::path& p, std::error_code& e) {
+      return std::filesystem::weakly_canonical(std::filesystem::absolute(p, e), e);
+    };
+    std::error_code picture_error, document_error;
+    const auto picture = whole(*o.output, picture_error), document = whole(*o.save_map, document_error);
+    if (!picture_error && !document_error && picture == document) {
+      error = "bad value for --save-map: '" + o.save_map->string() + "' (a file of its own, not the picture's -o file)";
+      return std::nullopt;
+    }
+  }
   if (!o.output && !o.readouts && !o.help && !o.save_map && !o.list_municipalities) {
     error = "nothing to do: give -o FILE to write the map, --readouts to print its constants, or --save-map FILE";
     return std::nullopt;
