@@ -104,10 +104,16 @@ void PageWindow::refresh() {
   statusLabel->setText(Q(status_));
   // The page as it will print; drawn only while the window shows.
   if (!isVisible()) return;
+  // Drawn at three times the preview's size and reduced: at its own 30 dpi
+  // or so the map is too small for its paint (a click's point falls on a
+  // line, which then takes the colour) and its texts stop at their least
+  // size, so that it would not look as the page prints.
+  constexpr int kOversampling = 3;
   kartix::MapCanvas picture;
-  kartix::DrawPagePreview(session_, kPreviewHeight - 8, picture);
+  kartix::DrawPagePreview(session_, (kPreviewHeight - 8) * kOversampling, picture);
   const kartix::Raster& r = picture.Pixels();
   const QImage image(reinterpret_cast<const uchar*>(r.Rows(0, r.Height())), r.Width(), r.Height(),
                      static_cast<qsizetype>(r.Width() * sizeof(kartix::Pixel)), QImage::Format_RGB32);
-  preview->setPixmap(QPixmap::fromImage(image.copy()));
+  preview->setPixmap(QPixmap::fromImage(image.scaled(r.Width() / kOversampling, r.Height() / kOversampling,
+                                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
