@@ -63,6 +63,10 @@ void ShowDocument(Session& s) {
   s.navigation.centre_mode = false;
   s.pointer.distance_drag = s.pointer.scale_bar_drag = false;
   SetMunicipalPicking(s, false);
+  // 全域 offers what the document does not show.
+  const ViewWindow& v = s.doc.view;
+  s.navigation.whole_area_next =
+      !(v.west == kWholeArea.west && v.south == kWholeArea.south && v.width == kWholeArea.width);
   s.constants.Set(Constant::kScaleBarX, std::to_string(s.doc.scale_bar.x));
   s.constants.Set(Constant::kScaleBarY, std::to_string(s.doc.scale_bar.y));
 }
@@ -91,6 +95,13 @@ bool OpenDocumentFile(Session& s, const Ports& ports, std::filesystem::path path
   DocumentContents contents;
   const DocumentParse read = ReadDocumentFile(path, contents);
   if (!read.error.empty()) {
+    // A document that is gone leaves the latest ones: offered again, it
+    // could only fail again.
+    std::error_code gone;
+    if (!std::filesystem::exists(path, gone) && !gone) {
+      auto& recent = s.file.recent;
+      recent.erase(std::remove(recent.begin(), recent.end(), path), recent.end());
+    }
     ports.dialogs.Refuse(read.error, "地図を開く");
     return false;
   }

@@ -83,6 +83,7 @@ TEST_F(DocumentMenuTest, OpeningShowsTheDocumentInEveryWindow) {
   const auto path = OtherDocument("other.kartix");
   ASSERT_TRUE(OpenDocumentFile(s_, ports_.ports, path));
   EXPECT_EQ(s_.doc.view.width, kWholeArea.width);
+  EXPECT_FALSE(s_.navigation.whole_area_next);  // the button offers 標準範囲
   EXPECT_TRUE(s_.doc.options.graticule);
   EXPECT_FALSE(DocumentChanged(s_));
   EXPECT_EQ(DocumentName(s_), "other.kartix");
@@ -158,6 +159,13 @@ TEST_F(DocumentMenuTest, TheLatestFiveDocumentsNewestFirst) {
   ASSERT_TRUE(OpenDocumentFile(s_, ports_.ports, s_.file.recent[3]));
   EXPECT_EQ(s_.file.path, paths[4]);
   EXPECT_EQ(s_.file.recent, (std::vector<std::filesystem::path>{paths[4], paths[3], paths[6], paths[5], paths[2]}));
+  // One that is gone leaves the list as it is told; one that cannot be
+  // read stays, to be mended.
+  std::filesystem::remove(paths[6]);
+  Write("d5.kartix", "{");
+  EXPECT_FALSE(OpenDocumentFile(s_, ports_.ports, paths[6]));
+  EXPECT_FALSE(OpenDocumentFile(s_, ports_.ports, paths[5]));
+  EXPECT_EQ(s_.file.recent, (std::vector<std::filesystem::path>{paths[4], paths[3], paths[5], paths[2]}));
 }
 
 TEST_F(DocumentMenuTest, ChangesNotSavedAreKeptForTheNextStart) {
