@@ -78,6 +78,12 @@ class Redraw {
         DrawBorders(painter_, in_.store, options_);
       } else if (data_map) {
         DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
+        // 市区町村界 asked for stay over the prefectures' fills, the
+        // prefecture lines over them, as over a data map of municipalities.
+        if (municipal_map_ && municipal.borders && !highlights.area_only && !municipal_alone) {
+          DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
+          DrawBorders(painter_, in_.store, options_);
+        }
       }
       if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
       if (dotted_pass && (in_.first_redraw || highlighted || data_map)) DottedSecondPass();

@@ -10,6 +10,7 @@
 #include "document/document_file.h"
 #include "engine/test_face.h"
 #include "file_menu/document_menu.h"
+#include "painting/municipal_settings.h"
 #include "render/data_map_layer.h"
 #include "scratch_folder.h"
 #include "scripted_ports.h"
@@ -239,6 +240,15 @@ TEST_F(DataMapTest, TheLegendStaysWhereItCoversTheLeastLand) {
   const std::vector<Colour> painted = picture();
   for (std::size_t i = 0; i < plain.size(); ++i)
     if (painted[i] != plain[i]) ASSERT_EQ(plain[i], water) << i % side << "," << i / side << " now " << painted[i];
+}
+
+// 市区町村界 stay over a data map of prefectures.
+TEST_F(DataMapTest, MunicipalBordersShowOverPrefectureFills) {
+  ReadDataMapText(s_, kPopulation, "人口.csv");
+  const Colour line = s_.doc.overlays.municipal.border;
+  ASSERT_EQ(Pixels(line), 0);
+  SetMunicipalBorders(s_, true);
+  EXPECT_GT(Pixels(line), 2000);
 }
 
 // A document opened or made new brings its own data map; the table of the
