@@ -346,6 +346,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
       if (!ParseInt(v, value) || value < kLeastMargin || value > kMostMargin) return bad("5 to 50 millimetres");
       o.document.page.margin_mm = static_cast<int>(value);
     } else if (a == "--title") {
+      if (CharacterCount(v) > kLongestTitle) return bad("at most " + std::to_string(kLongestTitle) + " characters");
       o.document.page.title = v;
     } else if (a == "--dpi") {
       if (!ParseInt(v, value) || value < kLeastDpi || value > kMostDpi) return bad("72 to 600 dots per inch");

@@ -107,7 +107,14 @@ void ReadPage(Reader& r, const Json& j, const JsonPath& path, PageSettings& page
                                  r.Integer(v, p, kLeastMargin, kMostMargin, mm);
                                  page.margin_mm = static_cast<int>(mm);
                                }},
-                              {"title", [&](const Json& v, const JsonPath& p) { r.Text(v, p, page.title); }},
+                              {"title",
+                               [&](const Json& v, const JsonPath& p) {
+                                 std::string title;
+                                 r.Text(v, p, title);
+                                 if (CharacterCount(title) > kLongestTitle)
+                                   return r.Fail(p, std::to_string(kLongestTitle) + " 文字までの文字列");
+                                 page.title = std::move(title);
+                               }},
                               {"dpi", [&](const Json& v, const JsonPath& p) {
                                  std::int64_t dpi = page.dpi;
                                  r.Integer(v, p, kLeastDpi, kMostDpi, dpi);

@@ -123,6 +123,7 @@ TEST(RenderOptions, UsageErrorsNameTheProblem) {
       {{"--range", "1,2,0"}, "--range"},
       {{"--range", "2147483000,0,1000000"}, "--range"},
       {{"--range", "0,0,4000001"}, "--range"},  // wider than a document can hold
+      {{"--title", std::string(201, 'x')}, "at most 200 characters"},
       {{"-o", "map.png", "--save-map", "./map.png"}, "a file of its own, not the picture's -o file"},
       {{"--range", "10,319,9223372036854775807"}, "--range"},
       {{"--range", "4294967296,4294967296,9223372032559808512"}, "--range"},

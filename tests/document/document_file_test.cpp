@@ -237,6 +237,7 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {document("  \"municipal\": {\"municipalities\": [\"1320\"]}"), "5 桁の市区町村コード"},
       {document("  \"page\": {\"paper\": \"A5\"}"), "\"page.paper\" は\"A4\"，\"A3\"，\"B4\" か \"B5\""},
       {document("  \"page\": {\"dpi\": 20}"), "\"page.dpi\" は72 から 600 までの整数"},
+      {document("  \"page\": {\"title\": \"" + std::string(201, 'x') + "\"}"), "\"page.title\" は200 文字までの文字列"},
       {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は\"shown\"，\"faint\" か \"hidden\""},
       {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は\"solid\" か \"dotted\""},
       {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
