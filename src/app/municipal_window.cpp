@@ -105,7 +105,7 @@ void MunicipalWindow::showOrRaise() {
 
 void MunicipalWindow::hideEvent(QHideEvent* event) {
   // Closed (閉じる or the frame's close), the window takes its picking
-  // with it; hidden with a minimised main window, it is still the user's.
+  // with it; a hiding by the window system is not the user's closing.
   // Nothing on the map changes, so nothing is redrawn.
   if (!event->spontaneous() && session_.municipal_window.picking) kartix::SetMunicipalPicking(session_, false);
   ToolWindow::hideEvent(event);

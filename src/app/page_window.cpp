@@ -43,7 +43,8 @@ void PageWindow::build() {
   marginSpin->setSuffix(" mm");
   Text(this, "タイトル", {8, 40, 56, 24});
   titleEdit = Edit(this, {66, 40, 346, 24});
-  titleEdit->setMaxLength(static_cast<int>(kartix::kLongestTitle));
+  // Counted in UTF-16 units here: a character beyond them takes two.
+  titleEdit->setMaxLength(static_cast<int>(2 * kartix::kLongestTitle));
   titleEdit->setPlaceholderText("地図の上に書く題（なしでもよい）");
   Text(this, "画像の解像度", {8, 72, 86, 24});
   dpiCombo = Combo(this, {96, 72, 90, 24});

@@ -83,12 +83,13 @@ int ReadDataMapTable(const DataMapOptions& o, MapDocument& doc) {
   const ValueTableResult read = ReadValueTableFile(*o.table, keys.Options(o.key, o.value));
   if (!read.failure.empty()) return Fail(read.failure);
   if (!read.row_faults.empty()) {
-    // Keys of municipalities find nothing without the municipal map: why
-    // comes first. The lines are written at once, however many.
+    // The lines are written at once, however many. Without the municipal
+    // map, keys of municipalities find nothing: that is said last.
     std::string lines;
-    if (const std::string& why = doc.overlays.municipal.map_error; !why.empty()) lines = "kartix-render: " + why + "\n";
     for (const std::string& fault : read.row_faults)
       lines += "kartix-render: " + o.table->string() + ": " + fault + "\n";
+    if (const std::string& why = doc.overlays.municipal.map_error; !why.empty())
+      lines += "kartix-render: " + why + "：市区町村の名前とコードは使えません\n";
     std::cerr << lines;
     return kFailure;
   }
@@ -175,7 +176,9 @@ int Render(const RenderOptions& o) {
     if (error = ReadPaintFile(*o.paint_file, state.doc.overlays.paint); !error.empty()) return Fail(error);
   if (o.data_map.table)
     if (const int status = ReadDataMapTable(o.data_map, state.doc); status != 0) return status;
-  if (const std::string fault = MapFault(state.doc); !fault.empty()) return Fail(fault);
+  // Only a picture needs them; readouts and a document written do not.
+  if (o.output)
+    if (const std::string fault = MapFault(state.doc); !fault.empty()) return Fail(fault);
   // A label that cannot be drawn stops the command, as its message stops
   // the window's redraw.
   auto label_fault = [&] {

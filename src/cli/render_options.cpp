@@ -408,9 +408,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
   // it, unless a place was given for it.
   const float ratio = static_cast<float>(choice->size_factor) / static_cast<float>(choice->reduction) / document_scale;
   if (!given.count("--scale-bar-at")) {
-    ScaleBarPlace& bar = o.document.scale_bar;
-    bar = {static_cast<int>(bar.x * static_cast<long double>(ratio)),
-           static_cast<int>(bar.y * static_cast<long double>(ratio))};
+    o.document.scale_bar = ScaledScaleBar(o.document.scale_bar, ratio);
   }
   if (o.map_file && !given.count("--redraws")) o.redraws = 1;
   if (o.page && o.output && o.format == ImageFormat::kSvg) {

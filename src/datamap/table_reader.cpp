@@ -41,6 +41,7 @@ char FindSeparator(std::string_view s) {
 // Cuts the text into rows; "" or the first fault of quoting.
 std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>& rows) {
   int line = 1;
+  std::size_t cells = 0;
   std::size_t i = 0;
   while (i < s.size()) {
     TableRow row{line, {}};
@@ -75,6 +76,9 @@ std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>&
       }
       if (row.cells.size() == kMostTableColumns)
         return std::to_string(row.line) + " 行目: 欄が多すぎます（" + std::to_string(kMostTableColumns) + " 列まで）";
+      if (++cells > kMostTableCells)
+        return std::to_string(row.line) + " 行目: 表が大きすぎます（欄は全部で " + std::to_string(kMostTableCells) +
+               " まで）";
       row.cells.push_back(std::move(cell));
       if (i < s.size() && s[i] == separator) {
         ++i;

@@ -23,10 +23,12 @@ struct TableText {
 };
 
 // A table of areas has a row for each at most (47 prefectures, about 1,900
-// municipalities) and a few columns: a text of many more is no such table,
-// and is refused before its cells take memory and its faults fill pages.
+// municipalities), and some columns, a series of years or months perhaps:
+// a text of many more is no such table, and is refused before its cells
+// take memory and its faults fill pages.
 inline constexpr std::size_t kMostTableRows = 20000;
-inline constexpr std::size_t kMostTableColumns = 200;
+inline constexpr std::size_t kMostTableColumns = 10000;
+inline constexpr std::size_t kMostTableCells = 1000000;
 
 // Cells as spreadsheets quote them: a cell in double quotes may hold the
 // separator, line breaks and doubled quotes ("" for "). The separator is a

@@ -1,8 +1,19 @@
 #include "document/map_document.h"
 
+#include <algorithm>
+
 #include "engine/geodesy.h"
 
 namespace kartix {
+
+ScaleBarPlace ScaledScaleBar(ScaleBarPlace bar, float ratio) {
+  const auto scaled = [ratio](int v) {
+    return static_cast<int>(std::clamp(v * static_cast<long double>(ratio),
+                                       static_cast<long double>(-kFarthestScaleBar),
+                                       static_cast<long double>(kFarthestScaleBar)));
+  };
+  return {scaled(bar.x), scaled(bar.y)};
+}
 
 void SetPictureSize(MapDocument& d, int size_factor, int reduction) {
   PictureSize& size = d.size;
@@ -13,8 +24,7 @@ void SetPictureSize(MapDocument& d, int size_factor, int reduction) {
   // The ratio is held as a float, so that going back to an earlier size
   // gives back the bar's earlier place exactly (1 / 0.2 is 5).
   const float ratio = size.scale / size.previous_scale;
-  d.scale_bar.x = static_cast<int>(d.scale_bar.x * static_cast<long double>(ratio));
-  d.scale_bar.y = static_cast<int>(d.scale_bar.y * static_cast<long double>(ratio));
+  d.scale_bar = ScaledScaleBar(d.scale_bar, ratio);
   size.previous_scale = size.scale;
 }
 

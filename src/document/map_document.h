@@ -13,8 +13,7 @@
 
 namespace kartix {
 
-// Where the scale bar stands: its left end and baseline, in pixels.
-// However far it is dragged and however the size changes, it stays within
+// Where the scale bar stands: its left end and baseline, in pixels, within
 // kFarthestScaleBar of the picture's corner; farther, its pixels and their
 // scaling with the size would overflow.
 inline constexpr int kFarthestScaleBar = 100000;
@@ -23,6 +22,9 @@ struct ScaleBarPlace {
   int y = 570;
   friend bool operator==(const ScaleBarPlace&, const ScaleBarPlace&) = default;
 };
+// The bar's place in a picture `ratio` times the size, kept within
+// kFarthestScaleBar.
+ScaleBarPlace ScaledScaleBar(ScaleBarPlace bar, float ratio);
 
 struct MapDocument {
   MapStore store;

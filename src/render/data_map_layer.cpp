@@ -68,30 +68,25 @@ Rect BoxAt(LegendPlace place, const LegendLayout& l, const PictureSize& frame, i
   return {x, y, x + l.width, y + l.height};
 }
 
-// The pixels under the box that are not water, sampled on a grid of about
-// 600 x 600 over the whole picture.
-long LandUnder(const MapCanvas& canvas, Rect box, const PictureSize& frame, Colour water) {
+// The picture's pixels under the box, sampled on a grid of about 600 x 600
+// over the whole picture.
+std::vector<Colour> Samples(const MapCanvas& canvas, Rect box, const PictureSize& frame) {
   const int step = std::max(1, frame.width / 600);
-  long land = 0;
+  std::vector<Colour> samples;
   for (int y = std::max(box.top, frame.top); y < std::min(box.bottom, frame.top + frame.height); y += step)
     for (int x = std::max(box.left, frame.left); x < std::min(box.right, frame.left + frame.width); x += step)
-      land += canvas.GetPixel(x, y) != water;
-  return land;
+      samples.push_back(canvas.GetPixel(x, y));
+  return samples;
 }
 
-Rect Place(MapCanvas& canvas, const DataMapOverlay& map, const LegendLayout& l, const PictureSize& frame, Colour water,
-           int top) {
-  if (map.legend != LegendPlace::kAuto) return BoxAt(map.legend, l, frame, top);
-  Rect best = BoxAt(kCorners[0], l, frame, top);
-  long least = LandUnder(canvas, best, frame, water);
-  for (LegendPlace corner : kCorners) {
-    const Rect box = BoxAt(corner, l, frame, top);
-    if (const long land = LandUnder(canvas, box, frame, water); land < least) {
-      least = land;
-      best = box;
-    }
-  }
-  return best;
+long LandUnder(const MapCanvas& canvas, Rect box, const PictureSize& frame, Colour water) {
+  const std::vector<Colour> samples = Samples(canvas, box, frame);
+  return std::count_if(samples.begin(), samples.end(), [water](Colour c) { return c != water; });
+}
+
+// The corner with the least under it, the first among equals.
+Rect Least(std::span<const Rect> boxes, std::span<const long> under) {
+  return boxes[std::min_element(under.begin(), under.end()) - under.begin()];
 }
 
 void Swatch(MapCanvas& canvas, Rect r, Colour colour, bool hatched) {
@@ -182,9 +177,39 @@ std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out, const Mun
   return "";
 }
 
+LegendPlacer::LegendPlacer(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style,
+                           const PictureSize& frame, Colour water, int top)
+    : frame_(frame) {
+  const LegendLayout l = Layout(canvas, map, style, frame);
+  if (map.legend != LegendPlace::kAuto) {
+    boxes_ = {BoxAt(map.legend, l, frame, top)};
+    return;
+  }
+  for (const LegendPlace corner : kCorners) {
+    boxes_.push_back(BoxAt(corner, l, frame, top));
+    land_.push_back(LandUnder(canvas, boxes_.back(), frame, water));
+  }
+}
+
+void LegendPlacer::AfterPaint(const MapCanvas& canvas) {
+  if (land_.empty()) return;
+  painted_.clear();
+  for (const Rect& box : boxes_) painted_.push_back(Samples(canvas, box, frame_));
+}
+
+Rect LegendPlacer::Box(const MapCanvas& canvas) const {
+  if (land_.empty()) return boxes_.front();
+  std::vector<long> under = land_;
+  for (std::size_t i = 0; i < painted_.size(); ++i) {
+    const std::vector<Colour> now = Samples(canvas, boxes_[i], frame_);
+    for (std::size_t k = 0; k < now.size(); ++k) under[i] += now[k] != painted_[i][k];
+  }
+  return Least(boxes_, under);
+}
+
 Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
                Colour water, int top) {
-  return Place(canvas, map, Layout(canvas, map, style, frame), frame, water, top);
+  return LegendPlacer(canvas, map, style, frame, water, top).Box(canvas);
 }
 
 void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,

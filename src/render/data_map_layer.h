@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,29 @@ struct DataMapStyle {
 // without the municipal map); `out` is changed only on success.
 std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out, const MunicipalMap* municipal = nullptr);
 
-// The legend's box in the picture at the map's place (kAuto: the corner
-// that covers the least land, the lower right among equals), for the text
-// sizes of `frame`; an upper corner starts below row `top` (the credit's).
+// The legend's box, found in up to three looks at the picture: the land
+// under each corner's box as the map's land and fills make it (made), the
+// boxes' pixels once paint is over them (AfterPaint), and what the lines
+// and texts drawn since have changed of those (Box). Painted sea stays sea
+// to it; a scale bar, labels, rings or a name drawn there count as land.
+class LegendPlacer {
+ public:
+  // At the map's place, or for kAuto each corner, for the text sizes of
+  // `frame`; an upper corner starts below row `top` (the credit's).
+  LegendPlacer(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+               Colour water, int top);
+  void AfterPaint(const MapCanvas& canvas);
+  // The corner that covers the least, the lower right among equals.
+  Rect Box(const MapCanvas& canvas) const;
+
+ private:
+  PictureSize frame_;
+  std::vector<Rect> boxes_;
+  std::vector<long> land_;                    // kAuto: under each box
+  std::vector<std::vector<Colour>> painted_;  // each box's samples after paint
+};
+
+// The legend's box in the picture as it stands, in one look.
 Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
                Colour water, int top);
 

@@ -1,5 +1,7 @@
 #include "render/render_map.h"
 
+#include <optional>
+
 #include "engine/geodesy.h"
 #include "render/circle_layer.h"
 #include "render/data_credit.h"
@@ -68,7 +70,10 @@ class Redraw {
         DrawIslands(painter_, in_.store, options_);
         DrawWater(painter_, in_.store, options_);
         DrawSmallLand(painter_, in_.store, options_);
-        if (municipal_map_ && municipal.borders) DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
+        // Under a data map of prefectures, the municipal lines are drawn
+        // over its fills instead.
+        if (municipal_map_ && municipal.borders && !(data_map && !in_.overlays.data_map.municipal))
+          DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
         DrawBorders(painter_, in_.store, options_);
       }
       if (data_map && in_.overlays.data_map.municipal) {
@@ -78,11 +83,18 @@ class Redraw {
         DrawBorders(painter_, in_.store, options_);
       } else if (data_map) {
         DrawPrefectureFills(painter_, in_.store, data_map_style_.fills, highlights.border, options_);
-        // 市区町村界 asked for stay over the prefectures' fills, the
-        // prefecture lines over them, as over a data map of municipalities.
+        // 市区町村界 asked for stay over the prefectures' fills, and the
+        // prefecture lines over them: in the 都府県界 pen where it is on,
+        // else in the fills' outline colour.
         if (municipal_map_ && municipal.borders && !highlights.area_only && !municipal_alone) {
           DrawMunicipalBorders(painter_, *municipal_map_, municipal, options_);
-          DrawBorders(painter_, in_.store, options_);
+          DisplayOptions lines = options_;
+          if (!lines.borders) {
+            lines.borders = true;
+            lines.dotted = false;
+            lines.border = highlights.border;
+          }
+          DrawBorders(painter_, in_.store, lines);
         }
       }
       if (!in_.first_redraw && highlighted) DrawPrefectureHighlights(painter_, in_.store, highlights, options_);
@@ -92,16 +104,17 @@ class Redraw {
     // The legend's corner is found on the map as its land and fills make
     // it, before paint, lines and texts go over it: painted sea is still
     // sea to it, and a ring or the scale bar does not move it.
-    Rect legend_box{};
+    std::optional<LegendPlacer> legend;
     if (data_map) {
       const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
-      legend_box = LegendBox(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
-                             credited ? DataCreditBottom(canvas_, in_.frame) : 0);
+      legend.emplace(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
+                     credited ? DataCreditBottom(canvas_, in_.frame) : 0);
     }
     // The painting before the lines and texts drawn over it, so that a
     // region crossed by graticule lines fills whole.
     canvas_.Layer("paint");
     ReplayPaintRecords(canvas_, mapping_, in_.overlays.paint, memory_.regions);
+    if (legend) legend->AfterPaint(canvas_);
     if (!in_.first_redraw) {
       // The one chosen municipality is named where a prefecture would be.
       const std::string name = municipal_chosen ? ChosenMunicipalName(*municipal_map_, municipal) : std::string();
@@ -129,7 +142,7 @@ class Redraw {
     else
       result_.circles_hidden = true;
     canvas_.Layer("legend");
-    if (data_map) DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, legend_box);
+    if (legend) DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, legend->Box(canvas_));
     return result_;
   }
 

@@ -661,6 +661,11 @@ class WindowsTest : public QObject {
     QVERIFY(pw.preview->pixmap().width() > pw.preview->pixmap().height());
     emit pw.paperCombo->activated(2);  // B4
     QCOMPARE(p.state.doc.page.paper, PaperSize::kB4);
+    // A title longer than 200 characters keeps its first 200, whole
+    // characters, however many bytes each takes.
+    const QString long_title = QString("関").repeated(199) + QString::fromUtf8("𠮷東京");
+    emit pw.titleEdit->textEdited(long_title);
+    QCOMPARE(p.state.doc.page.title, (QString("関").repeated(199) + QString::fromUtf8("𠮷")).toStdString());
     pw.titleEdit->setText("関東");
     emit pw.titleEdit->textEdited("関東");
     QCOMPARE(p.state.doc.page.title, std::string("関東"));

@@ -177,6 +177,20 @@ TEST_F(KartixRenderTest, ASelectionFarBeyondThePictureStaysAMapThatOpens) {
   EXPECT_EQ(again.status, 0) << again.out;
 }
 
+// A scale bar as far out as it may stand, then taken to a picture 25 times
+// larger: it stays where a document holds it.
+TEST_F(KartixRenderTest, AScaleBarFarOutStaysWhereADocumentHoldsIt) {
+  const fs::path small = dir_ / "small.kartix", large = dir_ / "large.kartix";
+  RunResult r = Render("--scale-bar-at 100000,-100000 --size 120 --save-map " + small.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = Render("--map " + small.string() + " --size 3000 --max-magnification 5 --save-map " + large.string());
+  ASSERT_EQ(r.status, 0) << r.out;
+  r = Render("--map " + large.string() + " --readouts");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(Bytes(large).find("\"x\": 100000"), std::string::npos);
+  EXPECT_NE(Bytes(large).find("\"y\": -100000"), std::string::npos);
+}
+
 // A start from a folder deleted meanwhile is told, not aborted on.
 TEST_F(KartixRenderTest, AStartFromADeletedFolderIsTold) {
   const fs::path gone = dir_ / "gone";

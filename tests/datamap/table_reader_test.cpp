@@ -75,7 +75,13 @@ TEST(TableReader, BadBytesAreRefusedAndChangeNothing) {
       {"\xEF\xBB\xBF\x93\x8c\x8b\x9e,1\n", "文字コードが UTF-8 ではありません（UTF-8 の印で始まっています）"},
       {"a,b\n\xFF\xFF,1\n", "文字コードが UTF-8 でも Shift-JIS でもありません"},
       // No table of areas is this large: refused before its cells are kept.
-      {"a,b\n" + std::string(kMostTableColumns, ',') + "1\n", "2 行目: 欄が多すぎます（200 列まで）"},
+      {"a,b\n" + std::string(kMostTableColumns, ',') + "1\n", "2 行目: 欄が多すぎます（10000 列まで）"},
+      {[] {
+         std::string rows;
+         for (int i = 0; i < 200; ++i) rows += std::string(kMostTableCells / 200, ',') + "\n";
+         return rows;
+       }(),
+       "200 行目: 表が大きすぎます（欄は全部で 1000000 まで）"},
       {"a,b\n\n" +
            [] {
              std::string rows;

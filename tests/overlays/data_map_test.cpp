@@ -240,15 +240,28 @@ TEST_F(DataMapTest, TheLegendStaysWhereItCoversTheLeastLand) {
   const std::vector<Colour> painted = picture();
   for (std::size_t i = 0; i < plain.size(); ++i)
     if (painted[i] != plain[i]) ASSERT_EQ(plain[i], water) << i % side << "," << i / side << " now " << painted[i];
+  // The scale bar drawn in that corner takes it: the legend goes to another.
+  const PixelPoint corner{side - 15, side - 15};  // inside the legend's box there, on its white
+  ASSERT_EQ(s_.canvas.GetPixel(corner.x, corner.y), kWhite);
+  s_.doc.scale_bar = {side - 130, side - 15};
+  s_.doc.options.scale_bar = true;
+  RedrawMap(s_);
+  EXPECT_NE(s_.canvas.GetPixel(corner.x, corner.y), kWhite);
 }
 
 // 市区町村界 stay over a data map of prefectures.
 TEST_F(DataMapTest, MunicipalBordersShowOverPrefectureFills) {
   ReadDataMapText(s_, kPopulation, "人口.csv");
-  const Colour line = s_.doc.overlays.municipal.border;
+  const Colour line = s_.doc.overlays.municipal.border, outline = s_.doc.overlays.highlights.border;
   ASSERT_EQ(Pixels(line), 0);
+  const int outlines = Pixels(outline);
   SetMunicipalBorders(s_, true);
   EXPECT_GT(Pixels(line), 2000);
+  // The prefectures' outlines stay over them, 都府県界 off as it starts
+  // (the municipal lines end on the coast, over a few of its pixels; drawn
+  // over the boundaries between prefectures, they took 29 % of the outline).
+  ASSERT_FALSE(s_.doc.options.borders);
+  EXPECT_GE(Pixels(outline), outlines * 9 / 10);
 }
 
 // A document opened or made new brings its own data map; the table of the
