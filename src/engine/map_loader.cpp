@@ -166,9 +166,7 @@ LoadReport LoadMapStore(const std::filesystem::path& folder, MapStore& store) {
       return;
     }
     error = ParsePolygonRecords(bytes, table);
-    if (!error.empty())
-      report.damaged.push_back("地図データ " + name_of(file) + " が壊れています：" + error +
-                               "。それより前の記録だけを描きます");
+    if (!error.empty()) report.damaged.push_back("地図データ " + name_of(file) + " が壊れています：" + error);
   };
 
   read_table(kIslandsFile, store.islands);

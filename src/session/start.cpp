@@ -34,7 +34,9 @@ StartResult StartRun(Session& session, int magnification_item, const std::filesy
     result.fatal = Lines(report.Problems());
     return result;
   }
-  result.damaged = Lines(report.damaged);
+  // The program goes on with the records before the fault; kartix-render
+  // stops at it.
+  for (const std::string& fault : report.damaged) result.damaged += fault + "。それより前の記録だけを描きます\n";
   RedrawMap(session);
   FillMapSizeGroup(session);
   SetMapSize(session, 0, progress);

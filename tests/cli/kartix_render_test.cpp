@@ -110,6 +110,12 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
   fs::create_directory(no_municipal);
   for (const fs::directory_entry& e : fs::directory_iterator(KARTIX_DATA))
     if (e.path().filename() != "municip.txt") fs::create_symlink(e.path(), no_municipal / e.path().filename());
+  const fs::path damaged = dir_ / "damaged";
+  fs::create_directory(damaged);
+  for (const fs::directory_entry& e : fs::directory_iterator(KARTIX_DATA))
+    if (e.path().filename() != "islands.bin") fs::create_symlink(e.path(), damaged / e.path().filename());
+  fs::copy_file(fs::path(KARTIX_DATA) / "islands.bin", damaged / "islands.bin");
+  fs::resize_file(damaged / "islands.bin", fs::file_size(damaged / "islands.bin") - 10);
   const struct {
     std::string args;
     int status;
@@ -136,6 +142,10 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
       {"--choropleth " + table.string() + " --palette Accent --method equal --classes 9 -o " + out.string(), 1,
        "配色 Accent は 8 階級までです"},
       {"--data " + no_municipal.string() + " --municipal-borders -o " + out.string(), 1, "municip.txt を読めません"},
+      // A damaged map file stops the command: it does not draw what was
+      // read before the fault, as the program does.
+      {"--data " + damaged.string() + " -o " + out.string(), 1,
+       "islands.bin が壊れています：記録 43 は途中で切れています（11443 点のうち 11441 点しかありません）\n"},
   };
   for (const auto& c : cases) {
     const RunResult r = Render(c.args);

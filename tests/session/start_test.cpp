@@ -49,6 +49,7 @@ TEST_F(StartTest, MissingDataEndsTheRunAndDamagedDataIsToldOnce) {
   EXPECT_TRUE(damaged.Started());
   EXPECT_NE(damaged.damaged.find("islands.bin"), std::string::npos);
   EXPECT_NE(damaged.damaged.find("記録 43 は途中で切れています"), std::string::npos) << damaged.damaged;
+  EXPECT_TRUE(damaged.damaged.ends_with("しかありません）。それより前の記録だけを描きます\n")) << damaged.damaged;
   EXPECT_EQ(state_.doc.store.islands.Count(), 42);
 }
 
