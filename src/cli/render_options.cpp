@@ -12,6 +12,7 @@
 #include "cli/colour_option.h"
 #include "document/picture_size.h"
 #include "engine/prefectures.h"
+#include "text/characters.h"
 
 namespace kartix {
 

@@ -14,6 +14,7 @@
 #include "document/picture_size.h"
 #include "engine/geodesy.h"
 #include "engine/prefectures.h"
+#include "text/characters.h"
 
 namespace kartix {
 

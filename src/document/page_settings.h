@@ -25,12 +25,6 @@ inline constexpr int kLeastDpi = 72, kMostDpi = 600;
 // A title is one line above the map: longer ones only cost memory and time
 // for letters cut off at the page's edge.
 inline constexpr std::size_t kLongestTitle = 200;  // characters
-// The characters of UTF-8 text.
-inline std::size_t CharacterCount(std::string_view utf8) {
-  std::size_t n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 struct PageSettings {
   PaperSize paper = PaperSize::kA4;

@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "output/page_output.h"
+#include "text/characters.h"
 
 namespace kartix {
 
 void SetPagePaper(Session& s, PaperSize paper) { s.doc.page.paper = paper; }
 void SetPageLandscape(Session& s, bool landscape) { s.doc.page.landscape = landscape; }
 void SetPageMargin(Session& s, int mm) { s.doc.page.margin_mm = std::clamp(mm, kLeastMargin, kMostMargin); }
-void SetPageTitle(Session& s, const std::string& title) {
-  // Cut at a character's start after the longest title's last character.
-  std::size_t end = 0, characters = 0;
-  for (; end < title.size(); ++end)
-    if ((static_cast<unsigned char>(title[end]) & 0xC0) != 0x80 && characters++ == kLongestTitle) break;
-  s.doc.page.title = title.substr(0, end);
-}
+void SetPageTitle(Session& s, const std::string& title) { s.doc.page.title = FirstCharacters(title, kLongestTitle); }
 void SetPageDpi(Session& s, int dpi) { s.doc.page.dpi = std::clamp(dpi, kLeastDpi, kMostDpi); }
 
 void DrawPagePreview(Session& s, int height, MapCanvas& preview) {

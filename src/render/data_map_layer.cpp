@@ -11,20 +11,12 @@ namespace {
 constexpr LegendPlace kCorners[] = {LegendPlace::kLowerRight, LegendPlace::kLowerLeft, LegendPlace::kUpperRight,
                                     LegendPlace::kUpperLeft};
 
-// The legend's texts and sizes at the picture's scale, as the labels grow
-// with it: 10 points at the 600-pixel picture, never below 8.
-struct LegendLayout {
-  int points = 10, pad = 6, gap = 4, margin = 10, line = 0, swatch = 0, width = 0, height = 0;
-  std::vector<std::string> header;  // the title, then the unit
-  std::vector<std::string> rows;    // a class each, then the no-data row
-  std::vector<Colour> colours;
-  std::vector<bool> hatched;
-};
-
 int Scaled(int base, float scale, int least) {
   return std::max(static_cast<int>(base * static_cast<long double>(scale)), least);
 }
 
+// The legend's texts and sizes at the picture's scale, as the labels grow
+// with it: 10 points at the 600-pixel picture, never below 8.
 LegendLayout Layout(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame) {
   LegendLayout l;
   l.points = Scaled(10, frame.scale, 8);
@@ -177,27 +169,26 @@ std::string StyleDataMap(const DataMapOverlay& map, DataMapStyle& out, const Mun
   return "";
 }
 
-LegendPlacer::LegendPlacer(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style,
-                           const PictureSize& frame, Colour water, int top)
-    : frame_(frame) {
-  const LegendLayout l = Layout(canvas, map, style, frame);
+MapLegend::MapLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
+                     Colour water, int top)
+    : frame_(frame), layout_(Layout(canvas, map, style, frame)), shown_(map.legend != LegendPlace::kNone) {
   if (map.legend != LegendPlace::kAuto) {
-    boxes_ = {BoxAt(map.legend, l, frame, top)};
+    boxes_ = {BoxAt(map.legend, layout_, frame, top)};
     return;
   }
   for (const LegendPlace corner : kCorners) {
-    boxes_.push_back(BoxAt(corner, l, frame, top));
+    boxes_.push_back(BoxAt(corner, layout_, frame, top));
     land_.push_back(LandUnder(canvas, boxes_.back(), frame, water));
   }
 }
 
-void LegendPlacer::AfterPaint(const MapCanvas& canvas) {
+void MapLegend::AfterPaint(const MapCanvas& canvas) {
   if (land_.empty()) return;
   painted_.clear();
   for (const Rect& box : boxes_) painted_.push_back(Samples(canvas, box, frame_));
 }
 
-Rect LegendPlacer::Box(const MapCanvas& canvas) const {
+Rect MapLegend::Box(const MapCanvas& canvas) const {
   if (land_.empty()) return boxes_.front();
   std::vector<long> under = land_;
   for (std::size_t i = 0; i < painted_.size(); ++i) {
@@ -209,13 +200,13 @@ Rect LegendPlacer::Box(const MapCanvas& canvas) const {
 
 Rect LegendBox(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
                Colour water, int top) {
-  return LegendPlacer(canvas, map, style, frame, water, top).Box(canvas);
+  return MapLegend(canvas, map, style, frame, water, top).Box(canvas);
 }
 
-void DrawLegend(MapCanvas& canvas, const DataMapOverlay& map, const DataMapStyle& style, const PictureSize& frame,
-                Rect box) {
-  if (map.legend == LegendPlace::kNone) return;
-  const LegendLayout l = Layout(canvas, map, style, frame);
+void MapLegend::Draw(MapCanvas& canvas) const {
+  if (!shown_) return;
+  const LegendLayout& l = layout_;
+  const Rect box = Box(canvas);
   canvas.SetPenMode(PenMode::kCopy);
   canvas.SetPenWidth(1);
   canvas.SetPenStyle(PenStyle::kSolid);

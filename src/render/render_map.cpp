@@ -104,7 +104,7 @@ class Redraw {
     // The legend's corner is found on the map as its land and fills make
     // it, before paint, lines and texts go over it: painted sea is still
     // sea to it, and a ring or the scale bar does not move it.
-    std::optional<LegendPlacer> legend;
+    std::optional<MapLegend> legend;
     if (data_map) {
       const bool credited = in_.frame.width >= kSmallestCreditedPicture && options_.data_credit;
       legend.emplace(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, options_.water,
@@ -142,7 +142,7 @@ class Redraw {
     else
       result_.circles_hidden = true;
     canvas_.Layer("legend");
-    if (legend) DrawLegend(canvas_, in_.overlays.data_map, data_map_style_, in_.frame, legend->Box(canvas_));
+    if (legend) legend->Draw(canvas_);
     return result_;
   }
 

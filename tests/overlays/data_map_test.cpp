@@ -238,8 +238,11 @@ TEST_F(DataMapTest, TheLegendStaysWhereItCoversTheLeastLand) {
   RedrawMap(s_);
   RedrawMap(s_);
   const std::vector<Colour> painted = picture();
-  for (std::size_t i = 0; i < plain.size(); ++i)
-    if (painted[i] != plain[i]) ASSERT_EQ(plain[i], water) << i % side << "," << i / side << " now " << painted[i];
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    if (painted[i] != plain[i]) {
+      ASSERT_EQ(plain[i], water) << i % side << "," << i / side << " now " << painted[i];
+    }
+  }
   // The scale bar drawn in that corner takes it: the legend goes to another.
   const PixelPoint corner{side - 15, side - 15};  // inside the legend's box there, on its white
   ASSERT_EQ(s_.canvas.GetPixel(corner.x, corner.y), kWhite);
