@@ -35,6 +35,9 @@ struct Reading {
   std::string value_cell;
   KeyMatch match;
   CellValue value;
+  // Cells with something in them beyond the header's columns: a number
+  // written 1,234 in a comma-separated table splits into two.
+  bool beyond_header = false;
 };
 
 // The level of most matched keys; on a tie, the first one's.
@@ -94,6 +97,8 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
     if (value_column < static_cast<int>(row.cells.size())) r.value_cell = row.cells[value_column];
     if (!r.key.empty()) r.match = MatchAreaKey(r.key, options.municipal, options.wards);
     r.value = ReadValueCell(r.value_cell);
+    for (std::size_t c = header.size(); c < row.cells.size() && !r.beyond_header; ++c)
+      r.beyond_header = !TrimBlanks(row.cells[c]).empty();
     readings.push_back(std::move(r));
   }
 
@@ -117,6 +122,10 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
     if (r.value.kind == CellValue::Kind::kNotNumber)
       result.row_faults.push_back(at + "'" + Shown(TrimBlanks(r.value_cell)) +
                                   "' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）");
+    if (r.beyond_header)
+      result.row_faults.push_back(at + "見出しの " + std::to_string(header.size()) +
+                                  " 列より先に書かれた欄があります（1,234 のような数は \"1,234\" と引用符で囲むか 1234 "
+                                  "と書き、ほかの列には見出しを付けてください）");
     if (r.match.area)
       table.rows.push_back({r.line, r.key, *r.match.area,
                             r.value.kind == CellValue::Kind::kNumber ? std::optional(r.value.number) : std::nullopt});

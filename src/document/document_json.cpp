@@ -15,6 +15,7 @@
 #include "engine/geodesy.h"
 #include "engine/prefectures.h"
 #include "text/characters.h"
+#include "text/printable.h"
 
 namespace kartix {
 
@@ -145,6 +146,14 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
                   factor = v.get<double>();
                   factor_given = true;
                 }}});
+  // The range's east and north edges are held in 32 bits, as --range asks.
+  if (std::int64_t{west} + width > kInt32Max)
+    r.Fail(At(path, std::string("west")), std::to_string(kInt32Max - width) + " までの整数（width を足した東の端が " +
+                                              std::to_string(kInt32Max) + " まで）");
+  if (std::int64_t{south} + width > kInt32Max)
+    r.Fail(At(path, std::string("south")), std::to_string(kInt32Max - width) + " までの整数（width を足した北の端が " +
+                                               std::to_string(kInt32Max) + " まで）");
+  if (r.Failed()) return;
   SetRange(view, {west, south, width});
   if (factor_given) {
     view.latitude_factor = static_cast<float>(factor);
@@ -339,8 +348,24 @@ std::string DocumentJson(const MapDocument& d, float drawn_from_factor) {
 DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   DocumentParse result;
   Json j;
+  // An object's members are kept in file order, each new name compared with
+  // those before it: an object of a hundred thousand names took minutes. A
+  // document's objects have a few dozen; this many ends the reading.
+  constexpr std::size_t kMostMembers = 1000;
+  struct TooManyMembers {};
+  std::vector<std::size_t> members;
+  const auto count_members = [&](int, Json::parse_event_t event, Json&) {
+    if (event == Json::parse_event_t::object_start) members.push_back(0);
+    if (event == Json::parse_event_t::object_end && !members.empty()) members.pop_back();
+    if (event == Json::parse_event_t::key && !members.empty() && ++members.back() > kMostMembers)
+      throw TooManyMembers{};
+    return true;
+  };
   try {
-    j = Json::parse(text);
+    j = Json::parse(text, count_members);
+  } catch (const TooManyMembers&) {
+    result.error = "JSON として読めません（{ } の項目が " + std::to_string(kMostMembers) + " を超えています）";
+    return result;
   } catch (const Json::parse_error& e) {
     result.error = SyntaxError(text, e);
     return result;
@@ -403,7 +428,13 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   }
   if (!r.Unknown().empty()) {
     result.warning = "この版の Kartix が知らない項目を読み飛ばしました:";
-    for (std::size_t i = 0; i < r.Unknown().size() && i < 10; ++i) result.warning += " " + r.Unknown()[i];
+    // Names as long as a file can hold are told by their beginning.
+    constexpr std::size_t kLongestName = 40;
+    for (std::size_t i = 0; i < r.Unknown().size() && i < 10; ++i) {
+      const std::string& name = r.Unknown()[i];
+      const std::string_view shown = FirstCharacters(name, kLongestName);
+      result.warning += " " + Printable(shown) + (shown.size() < name.size() ? "…" : "");
+    }
     if (r.Unknown().size() > 10) result.warning += " ほか " + std::to_string(r.Unknown().size() - 10) + " 項目";
   }
   out = std::move(c);

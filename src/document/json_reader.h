@@ -68,8 +68,8 @@ class Reader {
     if (Failed()) return;
     if (!j.is_array()) return Fail(path, "[ ] で囲んだ並び");
     if (j.size() > largest)
-      return Fail(path, std::string(what) + "は " + std::to_string(largest) + " 個まで（" + std::to_string(j.size()) +
-                            " 個あります）");
+      return FailWith(path, "\"" + PathName(path) + "\" の" + what + "は " + std::to_string(largest) + " 個までです（" +
+                                std::to_string(j.size()) + " 個あります）");
     for (std::size_t i = 0; i < j.size() && !Failed(); ++i) {
       JsonPath at = path;
       at.emplace_back(i);
@@ -123,8 +123,13 @@ class Reader {
   void Fail(const JsonPath& path, const std::string& expected) {
     if (Failed()) return;
     const TextPosition at = PositionOf(text_, path);
+    // A space between the Japanese and what the expectation begins or
+    // ends with in letters, digits or quotes, as the program's texts set them.
+    const auto latin = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '"' || c == '-'; };
+    const bool space_before = !expected.empty() && latin(expected.front());
+    const bool space_after = !expected.empty() && latin(expected.back());
     error_ = std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: \"" + PathName(path) + "\" は" +
-             expected + "にしてください";
+             (space_before ? " " : "") + expected + (space_after ? " " : "") + "にしてください";
   }
   void FailWith(const JsonPath& path, const std::string& message) {
     if (Failed()) return;

@@ -67,7 +67,10 @@ TEST(ValueTable, EveryFaultIsToldWithItsLine) {
       "府中市,8\n"
       "東京都府中市,9\n"
       "\"奈良\n県\",10\n"  // a line break inside quotes: the next row is on line 12
-      "北海道,x\n";
+      "北海道,x\n"
+      "青森県,1,234\n"   // a thousands separator without quotes splits the number
+      "岩手県,5,,\t\n";  // empty cells beyond the header are nothing
+
   const ValueTableResult r = ReadValueTable(csv, Options());
   EXPECT_FALSE(r.table);
   EXPECT_EQ(r.failure, "");
@@ -83,6 +86,8 @@ TEST(ValueTable, EveryFaultIsToldWithItsLine) {
           "10 行目: '奈良 県' "
           "に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
           "12 行目: 'x' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
+          "13 行目: 見出しの 2 列より先に書かれた欄があります（1,234 のような数は \"1,234\" と引用符で囲むか 1234 "
+          "と書き、ほかの列には見出しを付けてください）",
       }));
 }
 

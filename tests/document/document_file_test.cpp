@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "document/draw_document.h"
 #include "engine/test_face.h"
 #include "render/picture_session.h"
@@ -216,44 +218,48 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3",
        "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
-      {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は1 以上の整数にしてください"},
+      {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は 1 以上の整数にしてください"},
       {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
       {document("  \"size\": {\"side\": 700, \"reduction\": 1}"),
        "4 行 20 列: \"size.side\" の 700 は縮小 1/1 の地図サイズではありません"},
-      {document("  \"size\": {\"side\": 600, \"reduction\": 3}"), "\"size.reduction\" は1，2 か 5にしてください"},
-      {document("  \"colours\": {\"water\": \"#12345G\"}"), "4 行 24 列: \"colours.water\" は\"#RRGGBB\" の形の色"},
-      {document("  \"colours\": {\"land\": \"white\"}"), "\"colours.land\" は\"#RRGGBB\""},
+      {document("  \"size\": {\"side\": 600, \"reduction\": 3}"), "\"size.reduction\" は 1，2 か 5 にしてください"},
+      {document("  \"colours\": {\"water\": \"#12345G\"}"), "4 行 24 列: \"colours.water\" は \"#RRGGBB\" の形の色"},
+      {document("  \"colours\": {\"land\": \"white\"}"), "\"colours.land\" は \"#RRGGBB\""},
       {document("  \"range\": {\"west\": \"2800000\"}"), "\"range.west\" は整数にしてください"},
-      {document("  \"range\": {\"west\": 2147483648}"), "\"range.west\" は-2147483648 から 2147483647 までの整数"},
-      {document("  \"range\": {\"width\": 0}"), "\"range.width\" は1 から 4000000 までの整数"},
-      {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は0.5 以上の数"},
-      {document("  \"range\": {\"latitude_factor\": 1e-38}"), "\"range.latitude_factor\" は0.5 以上の数"},
-      {document("  \"scale_bar\": {\"x\": -2147483648}"), "\"scale_bar.x\" は-100000 から 100000 までの整数"},
-      {document("  \"scale_bar\": {\"y\": 100001}"), "\"scale_bar.y\" は-100000 から 100000 までの整数"},
-      {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は\"#RRGGBB\""},
+      {document("  \"range\": {\"west\": 2147483648}"), "\"range.west\" は -2147483648 から 2147483647 までの整数"},
+      {document("  \"range\": {\"west\": 2147483647, \"south\": 0, \"width\": 4000000}"),
+       "\"range.west\" は 2143483647 までの整数（width を足した東の端が 2147483647 まで）にしてください"},
+      {document("  \"range\": {\"south\": 2147000000, \"width\": 500000}"), "\"range.south\" は 2146983647 までの整数"},
+      {document("  \"range\": {\"width\": 0}"), "\"range.width\" は 1 から 4000000 までの整数"},
+      {document("  \"range\": {\"latitude_factor\": 0}"), "\"range.latitude_factor\" は 0.5 以上の数"},
+      {document("  \"range\": {\"latitude_factor\": 1e-38}"), "\"range.latitude_factor\" は 0.5 以上の数"},
+      {document("  \"scale_bar\": {\"x\": -2147483648}"), "\"scale_bar.x\" は -100000 から 100000 までの整数"},
+      {document("  \"scale_bar\": {\"y\": 100001}"), "\"scale_bar.y\" は -100000 から 100000 までの整数"},
+      {document("  \"paint\": [{\"x\": 1, \"y\": 2, \"colour\": 255}]"), "\"paint[0].colour\" は \"#RRGGBB\""},
       {document("  \"highlights\": {\"prefectures\": [\"大和国\"]}"), "\"highlights.prefectures[0]\" は都道府県名"},
       {document("  \"municipal\": {\"municipalities\": [\"13206\", 14101]}"),
-       "\"municipal.municipalities[1]\" は\" \" で囲んだ文字列"},
+       "\"municipal.municipalities[1]\" は \" \" で囲んだ文字列"},
       {document("  \"municipal\": {\"municipalities\": [\"1320\"]}"), "5 桁の市区町村コード"},
-      {document("  \"page\": {\"paper\": \"A5\"}"), "\"page.paper\" は\"A4\"，\"A3\"，\"B4\" か \"B5\""},
-      {document("  \"page\": {\"dpi\": 20}"), "\"page.dpi\" は72 から 600 までの整数"},
-      {document("  \"page\": {\"title\": \"" + std::string(201, 'x') + "\"}"), "\"page.title\" は200 文字までの文字列"},
-      {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は\"shown\"，\"faint\" か \"hidden\""},
-      {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は\"solid\" か \"dotted\""},
-      {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は0.8，0.9，1.0，1.2，1.5 か 2.0"},
-      {document("  \"labels\": {\"rows\": [{\"text\": 5}]}"), "\"labels.rows[0].text\" は\" \" で囲んだ文字列"},
+      {document("  \"page\": {\"paper\": \"A5\"}"), "\"page.paper\" は \"A4\"，\"A3\"，\"B4\" か \"B5\""},
+      {document("  \"page\": {\"dpi\": 20}"), "\"page.dpi\" は 72 から 600 までの整数"},
+      {document("  \"page\": {\"title\": \"" + std::string(201, 'x') + "\"}"),
+       "\"page.title\" は 200 文字までの文字列"},
+      {document("  \"municipal\": {\"wards\": \"pale\"}"), "\"municipal.wards\" は \"shown\"，\"faint\" か \"hidden\""},
+      {document("  \"municipal\": {\"style\": \"dashed\"}"), "\"municipal.style\" は \"solid\" か \"dotted\""},
+      {document("  \"labels\": {\"factor\": 1.1}"), "\"labels.factor\" は 0.8，0.9，1.0，1.2，1.5 か 2.0"},
+      {document("  \"labels\": {\"rows\": [{\"text\": 5}]}"), "\"labels.rows[0].text\" は \" \" で囲んだ文字列"},
       {document("  \"circles\": {\"sets\": [{\"pen_width\": 6}]}"),
-       "\"circles.sets[0].pen_width\" は1 から 5 までの整数"},
-      {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は1 から"},
-      {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" はtrue か false"},
+       "\"circles.sets[0].pen_width\" は 1 から 5 までの整数"},
+      {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は 1 から"},
+      {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" は true か false"},
       {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}",
        "JSON として読めません（UTF-8 でない文字があります）"},
       {document("  \"data_map\": {\"method\": \"natural\"}"),
-       "\"data_map.method\" は\"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
-      {document("  \"data_map\": {\"classes\": 10}"), "\"data_map.classes\" は2 から 9 までの整数"},
+       "\"data_map.method\" は \"quantile\"，\"equal\"，\"jenks\" か \"manual\""},
+      {document("  \"data_map\": {\"classes\": 10}"), "\"data_map.classes\" は 2 から 9 までの整数"},
       {document("  \"data_map\": {\"palette\": \"Rainbow\"}"), "\"data_map.palette\" は配色の名前"},
-      {document("  \"data_map\": {\"legend\": \"middle\"}"), "\"data_map.legend\" は\"auto\""},
+      {document("  \"data_map\": {\"legend\": \"middle\"}"), "\"data_map.legend\" は \"auto\""},
       {document("  \"data_map\": {\"breaks\": [1, \"2\"]}"), "\"data_map.breaks[1]\" は数にしてください"},
       {document("  \"data_map\": {\"values\": [{\"prefecture\": \"東京都\", \"value\": \"1\"}]}"),
        "\"data_map.values[0].value\" は数"},
@@ -275,7 +281,8 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
   std::string paint = "  \"paint\": [";
   for (std::size_t i = 0; i <= kMaxPaintRecords; ++i) paint += std::string(i ? "," : "") + "{\"x\": 1, \"y\": 1}";
   DocumentContents contents;
-  EXPECT_NE(ParseDocumentJson(document(paint + "]"), contents).error.find("ペイントは 1299 個まで（1300 個あります）"),
+  EXPECT_NE(ParseDocumentJson(document(paint + "]"), contents)
+                .error.find("\"paint\" のペイントは 1299 個までです（1300 個あります）"),
             std::string::npos);
   std::string sets = "  \"circles\": {\"sets\": [";
   for (std::size_t i = 0; i <= kMaxCircleSets; ++i) sets += std::string(i ? "," : "") + "{}";
@@ -304,6 +311,28 @@ TEST(DocumentFiles, FieldsNotKnownAreReadPastWithOneWarning) {
   EXPECT_TRUE(applied.size_fitted);
   EXPECT_EQ(applied.side, 2400);
   EXPECT_EQ(d.scale_bar, (ScaleBarPlace{960, 2280}));
+}
+
+// Files no Kartix wrote: names by the thousand and names of megabytes are
+// dealt with at once, and a message tells only the beginning of a name.
+TEST(DocumentFiles, HugeObjectsAndNamesAreDealtWithAtOnce) {
+  const auto members = [](int n) {
+    std::string text = "{\"format\": \"kartix-map\", \"version\": 1, \"later\": {";
+    for (int i = 0; i < n; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 1";
+    return text + "}}";
+  };
+  DocumentContents contents;
+  EXPECT_EQ(ParseDocumentJson(members(1000), contents).error, "");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ParseDocumentJson(members(200000), contents).error,
+            "JSON として読めません（{ } の項目が 1000 を超えています）");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  const std::string name = "新しい項目\\n" + std::string(1 << 20, 'x');  // a line feed, escaped
+  const DocumentParse parse =
+      ParseDocumentJson("{\"format\": \"kartix-map\", \"version\": 1, \"" + name + "\": 1}", contents);
+  EXPECT_EQ(parse.warning,
+            "この版の Kartix が知らない項目を読み飛ばしました: 新しい項目\\n" + std::string(34, 'x') + "…");
 }
 
 }  // namespace
