@@ -32,6 +32,7 @@
 #include "output/map_output.h"
 #include "overlays/circles.h"
 #include "painting/painting.h"
+#include "session/document_changes.h"
 #include "session/map_size.h"
 #include "session/start.h"
 
@@ -108,9 +109,10 @@ MainWindow::Start MainWindow::start(int magnification_item, const std::filesyste
 // leaves nothing to recover.
 bool MainWindow::askToExit() {
   const bool started = session_.redraws.first_redraw_done;  // else the start dialog asks
+  const bool asked_to_save = started && kartix::DocumentChanged(session_);
   if (started && !kartix::SettleChanges(session_, *ports_)) return false;
   refresh();
-  if (!kartix::RunExitSequence(session_, ports_->dialogs, ports_->clipboard)) return false;
+  if (!kartix::RunExitSequence(session_, ports_->dialogs, ports_->clipboard, asked_to_save)) return false;
   if (started) kartix::ForgetRecovery(settingsFolder());
   return true;
 }

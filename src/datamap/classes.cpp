@@ -35,10 +35,16 @@ std::vector<double> BreaksBetweenValues(const std::vector<double>& sorted, const
   return kept;
 }
 
-std::string ManualBreaksFault(const std::vector<double>& manual, int classes) {
+std::string ManualBreaksCountFault(const std::vector<double>& manual, int classes) {
   if (static_cast<int>(manual.size()) != classes - 1)
     return std::to_string(classes) + " 階級の区切りは " + std::to_string(classes - 1) + " 個です（" +
            std::to_string(manual.size()) + " 個あります）";
+  return ManualBreaksFault(manual);
+}
+
+}  // namespace
+
+std::string ManualBreaksFault(const std::vector<double>& manual) {
   for (std::size_t i = 0; i < manual.size(); ++i) {
     if (!std::isfinite(manual[i])) return "区切りが数ではありません";
     if (i > 0 && !(manual[i] > manual[i - 1]))
@@ -48,8 +54,6 @@ std::string ManualBreaksFault(const std::vector<double>& manual, int classes) {
   }
   return {};
 }
-
-}  // namespace
 
 std::optional<ClassMethod> ClassMethodNamed(std::string_view name) {
   if (name == "quantile") return ClassMethod::kQuantile;
@@ -82,7 +86,7 @@ std::string Classify(const std::vector<double>& values, ClassMethod method, int 
   for (const double v : values)
     if (!std::isfinite(v)) return "数でない値があります";
   if (method == ClassMethod::kManual)
-    if (const std::string fault = ManualBreaksFault(manual, classes); !fault.empty()) return fault;
+    if (const std::string fault = ManualBreaksCountFault(manual, classes); !fault.empty()) return fault;
 
   std::vector<double> sorted = values;
   std::sort(sorted.begin(), sorted.end());

@@ -55,6 +55,10 @@ std::string_view ClassMethodName(ClassMethod method);
 std::string Classify(const std::vector<double>& values, ClassMethod method, int classes,
                      const std::vector<double>& manual, Classes& out);
 
+// Why breaks typed for manual classes cannot be the bounds of classes (one
+// not a number, or not above the one before it); "" when they can.
+std::string ManualBreaksFault(const std::vector<double>& manual);
+
 // The class (from 0) of a value.
 int ClassOf(const Classes& classes, double value);
 

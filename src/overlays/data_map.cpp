@@ -152,6 +152,7 @@ void SetDataMapMethod(Session& s, ClassMethod method) {
   if (method == ClassMethod::kManual && Map(s).method != ClassMethod::kManual) {
     StartManualBreaks(s);
     s.data_map_window.breaks_text = BreaksText(Map(s).manual_breaks);
+    s.data_map_window.breaks_fault.clear();
   }
   Redrawn(s, [method](DataMapOverlay& m) { m.method = method; });
 }
@@ -164,11 +165,17 @@ void SetDataMapBreaks(Session& s, const std::string& text) {
   DataMapWindowState& w = s.data_map_window;
   w.breaks_text = text;
   std::vector<double> breaks;
+  // Breaks that cannot make classes are told and leave the map's classes
+  // as they were: a slip of the keyboard does not take the colours away.
   if (!ReadBreaks(text, breaks) || breaks.size() + 1 > kMostClasses) {
-    w.status = kStatusBadBreaks;
+    w.breaks_fault = kStatusBadBreaks;
     return;
   }
-  if (w.status == kStatusBadBreaks) w.status.clear();
+  if (const std::string fault = ManualBreaksFault(breaks); !fault.empty()) {
+    w.breaks_fault = fault + "（地図は前のままです）";
+    return;
+  }
+  w.breaks_fault.clear();
   Redrawn(s, [&breaks](DataMapOverlay& m) {
     m.method = ClassMethod::kManual;
     m.classes = static_cast<int>(breaks.size()) + 1;
@@ -177,7 +184,7 @@ void SetDataMapBreaks(Session& s, const std::string& text) {
 }
 
 DataMapStatus DataMapStatusLine(const DataMapWindowState& w) {
-  if (w.status == kStatusBadBreaks) return {w.status, true};
+  if (!w.breaks_fault.empty()) return {w.breaks_fault, true};
   if (!w.fault.empty()) return {w.fault, true};
   return {w.status, false};
 }

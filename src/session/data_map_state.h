@@ -21,6 +21,7 @@ struct DataMapWindowState {
   std::string status;                    // what the last action did
   std::string fault;                     // why the last redraw could not colour the map ("" when it could)
   std::string breaks_text;               // 区切り as typed
+  std::string breaks_fault;              // why the 区切り typed were not taken ("" when they were)
 };
 
 }  // namespace kartix

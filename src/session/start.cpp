@@ -56,7 +56,7 @@ std::string HomePageFailure(const std::string& path) {
          path;
 }
 
-bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard) {
+bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard, bool ending_confirmed) {
   if (session.controls.clipboard_holds_map) {
     switch (dialogs.Ask("終了する前に，クリップボードに保存した地図画像を削除しますか？", "クリップボード ",
                         Buttons::kYesNoCancel, Icon::kQuestion)) {
@@ -70,8 +70,8 @@ bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboar
         break;
     }
   }
-  return dialogs.Ask("　　　　終了してもよろしいですか?    　　　　　　     ", "プログラムの終了", Buttons::kYesNo,
-                     Icon::kQuestion) == Answer::kYes;
+  return ending_confirmed || dialogs.Ask("　　　　終了してもよろしいですか?    　　　　　　     ", "プログラムの終了",
+                                         Buttons::kYesNo, Icon::kQuestion) == Answer::kYes;
 }
 
 }  // namespace kartix

@@ -31,7 +31,9 @@ std::string HelpPageFailure(const std::string& path);
 // The same for ヘルプ → Kartixのホームページ, which opens that page too.
 std::string HomePageFailure(const std::string& path);
 
-// The questions before the program ends; true when it should end.
-bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard);
+// The questions before the program ends; true when it should end. Where the
+// user has just answered whether to save the map's changes, that answer
+// already meant ending, and "終了してもよろしいですか?" is not asked again.
+bool RunExitSequence(Session& session, UserDialogs& dialogs, Clipboard& clipboard, bool ending_confirmed = false);
 
 }  // namespace kartix

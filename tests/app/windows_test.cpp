@@ -889,9 +889,10 @@ class WindowsTest : public QObject {
     w.exitButton->click();
     QCOMPARE(p.dialogs.asked, std::vector<std::string>{"地図「無題」への変更を保存しますか？"});
     QVERIFY(!p.start.ended());
-    p.dialogs.answers = {Answer::kNo, Answer::kYes};  // 保存しない, then 終了してもよろしいですか: はい
+    // 保存しない ends the program: the answer is not asked for twice.
+    p.dialogs.answers = {Answer::kNo};
     w.exitButton->click();
-    QCOMPARE(p.dialogs.asked.size(), size_t{3});
+    QCOMPARE(p.dialogs.asked.size(), size_t{2});
     QVERIFY(p.start.ended());
   }
 

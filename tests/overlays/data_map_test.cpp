@@ -180,7 +180,7 @@ TEST_F(DataMapTest, EverySettingChangesTheDocumentAndRedraws) {
   MarkDocumentSaved(s_);
   SetDataMapBreaks(s_, "1000万,2000万");
   EXPECT_EQ(Window().breaks_text, "1000万,2000万");  // as typed, to be corrected
-  EXPECT_TRUE(Window().status.starts_with("区切りは 1000,2500 のように"));
+  EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは 1000,2500 のように"));
   EXPECT_FALSE(DocumentChanged(s_));
 }
 
@@ -194,16 +194,24 @@ TEST_F(DataMapTest, ClassesTheMapCannotHaveAreToldUntilMended) {
   EXPECT_EQ(Map().classes, 4);
   EXPECT_EQ(Window().breaks_text, "3721760,5947228,10921649");
   EXPECT_EQ(Window().fault, "");
+  // Breaks out of order are told, and the map keeps its classes.
+  MarkDocumentSaved(s_);
   SetDataMapBreaks(s_, "5000000,1000000");
   EXPECT_EQ(DataMapStatusLine(Window()).text,
             "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 1000000 が 1 番目の 5000000 "
-            "より大きくありません）");
+            "より大きくありません）（地図は前のままです）");
+  EXPECT_EQ(Map().manual_breaks, (std::vector<double>{3721760, 5947228, 10921649}));
+  EXPECT_EQ(Window().fault, "");
+  EXPECT_FALSE(DocumentChanged(s_));
   // Breaks typed next that cannot be read are told over the older fault.
   SetDataMapBreaks(s_, "1000000,,3000000");
   EXPECT_TRUE(DataMapStatusLine(Window()).fault);
-  EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは 1000,2500 のように")) << Window().status;
+  EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは 1000,2500 のように"));
   SetDataMapBreaks(s_, "5000000,1000000");
   EXPECT_TRUE(DataMapStatusLine(Window()).text.starts_with("区切りは小さい順に"));
+  SetDataMapBreaks(s_, "1000000,5000000");
+  EXPECT_FALSE(DataMapStatusLine(Window()).fault);
+  EXPECT_EQ(Map().manual_breaks, (std::vector<double>{1000000, 5000000}));
   // Nine equal classes keep their empty ones: more than Set2's eight colours.
   SetDataMapMethod(s_, ClassMethod::kEqual);
   SetDataMapClasses(s_, 9);
