@@ -84,7 +84,7 @@ void MunicipalWindow::connectControls() {
   connect(wardLinesCombo, &QComboBox::activated, this,
           [this](int i) { act([this, i] { kartix::SetWardBorders(session_, static_cast<kartix::WardBorders>(i)); }); });
   connect(prefectureCombo, &QComboBox::activated, this, [this](int i) {
-    act([this, i] { session_.municipal_window.prefecture = i == 0 ? kartix::kAllPrefectures : i - 1; });
+    act([this, i] { kartix::ChooseMunicipalPrefecture(session_, i == 0 ? kartix::kAllPrefectures : i - 1); });
   });
   connect(searchEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
     act([this, text] { session_.municipal_window.search = text.toStdString(); });
@@ -100,7 +100,10 @@ void MunicipalWindow::connectControls() {
 
 void MunicipalWindow::showOrRaise() {
   ToolWindow::showOrRaise();
-  act([this] { kartix::MunicipalMapFor(session_, ports_); });
+  act([this] {
+    if (const kartix::MunicipalMap* map = kartix::MunicipalMapFor(session_, ports_))
+      kartix::ListPrefectureAtCentre(session_, *map);
+  });
 }
 
 void MunicipalWindow::hideEvent(QHideEvent* event) {

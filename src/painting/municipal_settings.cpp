@@ -39,6 +39,20 @@ const MunicipalMap* MunicipalMapFor(Session& s, const Ports& ports) {
   return m.map.get();
 }
 
+void ListPrefectureAtCentre(Session& s, const MunicipalMap& map) {
+  if (s.municipal_window.prefecture_chosen) return;
+  const ViewWindow& v = s.doc.view;
+  const MapPoint centre{TruncToInt(v.west + v.width / 2.0L),
+                        TruncToInt(v.south + v.height / (2.0L * v.latitude_factor))};
+  if (const std::optional<int> entry = MunicipalityAt(map, centre))
+    s.municipal_window.prefecture = map.names.entries[*entry].prefecture;
+}
+
+void ChooseMunicipalPrefecture(Session& s, int prefecture) {
+  s.municipal_window.prefecture = prefecture;
+  s.municipal_window.prefecture_chosen = true;
+}
+
 std::vector<MunicipalRow> MunicipalRows(const MunicipalMap& map, const MunicipalOverlay& overlay, int prefecture,
                                         std::string_view search) {
   std::vector<MunicipalRow> rows;

@@ -24,6 +24,12 @@ struct MunicipalRow {
 // window's status says why, and the user is told once.
 const MunicipalMap* MunicipalMapFor(Session& session, const Ports& ports);
 
+// The window opened: its list shows the prefecture at the map's centre,
+// unless the user has chosen one or the centre is at sea.
+void ListPrefectureAtCentre(Session& session, const MunicipalMap& map);
+// The prefecture chooser (kAllPrefectures for every one).
+void ChooseMunicipalPrefecture(Session& session, int prefecture);
+
 // The rows of the prefecture (or of all) whose names hold `search` (any part
 // of the name, with or without the prefecture).
 std::vector<MunicipalRow> MunicipalRows(const MunicipalMap& map, const MunicipalOverlay& overlay, int prefecture,

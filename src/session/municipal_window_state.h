@@ -12,7 +12,10 @@ namespace kartix {
 inline constexpr int kAllPrefectures = -1;
 
 struct MunicipalWindowState {
-  int prefecture = 12;  // 東京都, whose list a first look expects
+  // The list's prefecture: 東京都 until the window first opens over a map
+  // centred on land, then the prefecture there, until the user chooses one.
+  int prefecture = 12;
+  bool prefecture_chosen = false;
   std::string search;
   bool picking = false;  // 市区町村選択
   std::string status;    // what the last action did, or why the map cannot be read

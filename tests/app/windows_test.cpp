@@ -590,6 +590,9 @@ class WindowsTest : public QObject {
     w.municipalItem->trigger();
     QVERIFY(mw.isVisible());
     QCOMPARE(mw.windowTitle(), QString(" 市区町村"));
+    // It opens on the prefecture at the map's centre: the standard range's is in 新潟県.
+    QCOMPARE(mw.prefectureCombo->currentText(), QString("新潟県"));
+    emit mw.prefectureCombo->activated(13);
     QCOMPARE(mw.prefectureCombo->currentText(), QString("東京都"));
     QCOMPARE(mw.municipalityList->count(), 63);  // 23 wards, 39 cities, towns and villages, 所属未定地
     QCOMPARE(mw.municipalityList->item(0)->text(), QString("千代田区"));

@@ -50,6 +50,27 @@ TEST_F(MunicipalSettingsTest, RowsFollowThePrefectureTheSearchAndTheWards) {
   EXPECT_TRUE(s_.doc.overlays.municipal.selection.empty());
 }
 
+// The window opens on the prefecture the map is centred on, until the user
+// chooses one; a centre at sea leaves the list as it was.
+TEST_F(MunicipalSettingsTest, TheListOpensOnThePrefectureAtTheCentre) {
+  const MunicipalMap& map = *MunicipalMapFor(s_, ports_.ports);
+  const auto centre_on = [&](double longitude, double latitude) {
+    SetRange(s_.doc.view, {static_cast<std::int32_t>((longitude - 100) * 100000 - 100000),
+                           static_cast<std::int32_t>(latitude * 150000 - 100000), 200000});
+    s_.doc.view.latitude_factor = 1.0f;
+  };
+  centre_on(130.42, 33.59);  // 福岡市
+  ListPrefectureAtCentre(s_, map);
+  EXPECT_EQ(s_.municipal_window.prefecture, 39);
+  centre_on(135.0, 31.0);  // the sea south of Shikoku
+  ListPrefectureAtCentre(s_, map);
+  EXPECT_EQ(s_.municipal_window.prefecture, 39);
+  ChooseMunicipalPrefecture(s_, 0);
+  centre_on(130.42, 33.59);
+  ListPrefectureAtCentre(s_, map);
+  EXPECT_EQ(s_.municipal_window.prefecture, 0);
+}
+
 TEST_F(MunicipalSettingsTest, MissingFilesAreToldOnceAndTheMapStays) {
   s_.doc.store.folder = "/nonexistent-kartix-data";
   EXPECT_EQ(MunicipalMapFor(s_, ports_.ports), nullptr);
