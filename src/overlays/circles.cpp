@@ -4,6 +4,7 @@
 
 #include "render/circle_layer.h"
 #include "session/redraw.h"
+#include "text/full_width.h"
 #include "text/integer_fields.h"
 
 namespace kartix {
@@ -14,7 +15,8 @@ namespace {
 std::optional<int> IntervalKm(const Session& s, int item, UserDialogs& dialogs) {
   const CircleWindowState& w = s.circle_window;
   if (item != kCustomIntervalItem) return kCircleIntervals[item];
-  const std::optional<std::int32_t> km = WholeInteger(w.custom_interval);
+  // Full-width digits (３００) are what a Japanese input method types.
+  const std::optional<std::int32_t> km = WholeInteger(NarrowFullWidth(w.custom_interval));
   if (!km) {
     dialogs.Refuse("'" + w.custom_interval + "' は整数ではありません", kProgramCaption);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "overlays/label_files.h"
 #include "session/label_display.h"
 #include "session/redraw.h"
+#include "text/full_width.h"
 
 namespace kartix {
 
@@ -86,7 +87,11 @@ void ClearLabels(Session& s, UserDialogs& dialogs) {
 
 void SetLabelCell(Session& s, int row, int column, const std::string& text) {
   if (!IsLabel(s, row) || column < 0 || column >= kLabelColumns) return;
-  LabelCell(s.doc.overlays.labels.rows[row], column) = text;
+  // Numbers typed through a Japanese input method come in full-width
+  // digits (３００); the place and size are kept in ASCII, as label files
+  // hold them.
+  const bool number = column == 1 || column == 2 || column == 4;
+  LabelCell(s.doc.overlays.labels.rows[row], column) = number ? NarrowFullWidth(text) : text;
 }
 
 void SetLabelFactor(Session& s, int item) {

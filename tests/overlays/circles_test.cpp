@@ -263,7 +263,7 @@ TEST_F(CirclesTest, ARadiusBelowOneKilometreOrNoIntegerIsRefused) {
   }
   EXPECT_EQ(ports_.dialogs.asked.back(), "'abc' は整数ではありません");
   EXPECT_EQ(ports_.dialogs.asked.front(), "距離円の半径は 1 km 以上にしてください");
-  SetCustomInterval(s_, "250");
+  SetCustomInterval(s_, "２５０");  // as a Japanese input method types it
   Press(300, 300);
   EXPECT_EQ(s_.doc.overlays.circles.sets[0].interval_km, 250);
 }

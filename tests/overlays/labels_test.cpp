@@ -115,6 +115,12 @@ TEST_F(LabelsTest, ACellThatIsNoIntegerSkipsOnlyItsLabelAndIsToldOnce) {
   s_.doc.overlays.labels.rows[1].size = "中";
   RedrawMap(s_);
   EXPECT_TRUE(s_.label_fault);
+  // Full-width digits typed into the place and size are kept in ASCII; the
+  // text stays as typed.
+  SetLabelCell(s_, 1, 4, "１２");
+  SetLabelCell(s_, 1, 3, "２番");
+  EXPECT_EQ(s_.doc.overlays.labels.rows[1].size, "12");
+  EXPECT_EQ(s_.doc.overlays.labels.rows[1].text, "２番");
 }
 
 TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {
