@@ -103,8 +103,7 @@ std::string SplitRows(std::string_view s, char separator, std::vector<TableRow>&
 }  // namespace
 
 std::string ReadTableText(std::string_view bytes, TableText& table) {
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-    return "UTF-16 の表は読めません（UTF-8 か Shift-JIS の CSV で保存してください）";
+  if (StartsAsUtf16(bytes)) return "UTF-16 の表は読めません（UTF-8 か Shift-JIS の CSV で保存してください）";
   TableText read;
   std::string text;
   if (bytes.starts_with(kUtf8Bom)) {

@@ -18,6 +18,12 @@ inline constexpr std::size_t kLinePieceBytes = 99;
 // The mark some editors put at the start of a UTF-8 file.
 inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// Whether the bytes begin with UTF-16's byte-order mark (little or big
+// endian), as Windows' editors save "Unicode" text.
+inline bool StartsAsUtf16(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 // The file's bytes, read to its end; "" or the cause of the failure (no such
 // file, not a regular file, larger than `largest` bytes, a read that failed
 // part way). `text` is changed only when the whole file was read.

@@ -218,6 +218,7 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xe3",
        "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
+      {std::string("\xFF\xFE{\0}\0", 6), "UTF-16 で書かれています．UTF-8 で保存してください"},
       {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は 1 以上の整数にしてください"},
       {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
       {document("  \"size\": {\"side\": 700, \"reduction\": 1}"),

@@ -60,6 +60,12 @@ TEST_F(PaintFilesTest, ABrokenFileIsRefusedAndTheRecordsStay) {
       {Write("lone_cr.pnt", "1,2,3\r1,2,3\r1,2\r"), "3 行目"},
       {Write("long.pnt", std::string(120, ' ') + "1,2,3\r\n1,2\r\n"), "2 行目"},  // the file's line, not the piece's
       {Write("control.pnt", "1,2,\x1b[2J\r\n"), "'\\x1b[2J'"},  // no escape sequence reaches the terminal
+      {Write("utf16.pnt", std::string("\xFF\xFE"
+                                      "1\0,\0"
+                                      "2\0,\0"
+                                      "3\0",
+                                      12)),
+       "UTF-16 で書かれています"},
       {dir_ / "missing.pnt", "missing.pnt"},
       {dir_, "ふつうのファイルではありません"},
       {"/proc/self/mem", "入出力エラー"},  // a read that fails part way is no empty file
