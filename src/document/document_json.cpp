@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "document/data_map_json.h"
 #include "document/json_reader.h"
@@ -20,6 +21,14 @@
 namespace kartix {
 
 namespace {
+
+// A name from the file as a message tells it: names as long as a file can
+// hold by their beginning, control characters spelt out.
+std::string ShownName(std::string_view name) {
+  constexpr std::size_t kLongestName = 40;
+  const std::string_view shown = FirstCharacters(name, kLongestName);
+  return Printable(shown) + (shown.size() < name.size() ? "…" : "");
+}
 
 constexpr int kWidestPen = 5;
 
@@ -350,21 +359,30 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   Json j;
   // An object's members are kept in file order, each new name compared with
   // those before it: an object of a hundred thousand names took minutes. A
-  // document's objects have a few dozen; this many ends the reading.
+  // document's objects have a few dozen; this many ends the reading. A name
+  // given twice would leave only its last value, silently: it is told.
   constexpr std::size_t kMostMembers = 1000;
   struct TooManyMembers {};
-  std::vector<std::size_t> members;
-  const auto count_members = [&](int, Json::parse_event_t event, Json&) {
-    if (event == Json::parse_event_t::object_start) members.push_back(0);
-    if (event == Json::parse_event_t::object_end && !members.empty()) members.pop_back();
-    if (event == Json::parse_event_t::key && !members.empty() && ++members.back() > kMostMembers)
-      throw TooManyMembers{};
+  struct NameTwice {
+    std::string name;
+  };
+  std::vector<std::unordered_set<std::string>> names;  // of each object open
+  const auto check_members = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) names.emplace_back();
+    if (event == Json::parse_event_t::object_end && !names.empty()) names.pop_back();
+    if (event == Json::parse_event_t::key && !names.empty()) {
+      if (names.back().size() == kMostMembers) throw TooManyMembers{};
+      if (!names.back().insert(parsed.get<std::string>()).second) throw NameTwice{parsed.get<std::string>()};
+    }
     return true;
   };
   try {
-    j = Json::parse(text, count_members);
+    j = Json::parse(text, check_members);
   } catch (const TooManyMembers&) {
     result.error = "JSON として読めません（{ } の項目が " + std::to_string(kMostMembers) + " を超えています）";
+    return result;
+  } catch (const NameTwice& twice) {
+    result.error = "JSON として読めません（1 つの { } に \"" + ShownName(twice.name) + "\" が 2 度あります）";
     return result;
   } catch (const Json::parse_error& e) {
     result.error = SyntaxError(text, e);
@@ -428,13 +446,7 @@ DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   }
   if (!r.Unknown().empty()) {
     result.warning = "この版の Kartix が知らない項目を読み飛ばしました:";
-    // Names as long as a file can hold are told by their beginning.
-    constexpr std::size_t kLongestName = 40;
-    for (std::size_t i = 0; i < r.Unknown().size() && i < 10; ++i) {
-      const std::string& name = r.Unknown()[i];
-      const std::string_view shown = FirstCharacters(name, kLongestName);
-      result.warning += " " + Printable(shown) + (shown.size() < name.size() ? "…" : "");
-    }
+    for (std::size_t i = 0; i < r.Unknown().size() && i < 10; ++i) result.warning += " " + ShownName(r.Unknown()[i]);
     if (r.Unknown().size() > 10) result.warning += " ほか " + std::to_string(r.Unknown().size() - 10) + " 項目";
   }
   out = std::move(c);
