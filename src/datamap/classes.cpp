@@ -48,7 +48,7 @@ std::string ManualBreaksFault(const std::vector<double>& manual) {
   for (std::size_t i = 0; i < manual.size(); ++i) {
     if (!std::isfinite(manual[i])) return "区切りが数ではありません";
     if (i > 0 && !(manual[i] > manual[i - 1]))
-      return "区切りは小さい順に、同じ値を重ねずに並べてください（" + std::to_string(i + 1) + " 番目の " +
+      return "区切りは小さい順に，同じ値を重ねずに並べてください（" + std::to_string(i + 1) + " 番目の " +
              BreaksText({manual[i]}) + " が " + std::to_string(i) + " 番目の " + BreaksText({manual[i - 1]}) +
              " より大きくありません）";
   }

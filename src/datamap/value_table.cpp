@@ -1,5 +1,6 @@
 #include "datamap/value_table.h"
 
+#include <algorithm>
 #include <map>
 
 #include "datamap/table_reader.h"
@@ -86,6 +87,11 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
     return result;
   }
   const std::string key_header(TrimBlanks(header[key_column]));
+  // The header's columns end at its last heading: a header line that ends
+  // in commas has no columns there.
+  std::size_t headed = header.size();
+  while (headed > 0 && TrimBlanks(header[headed - 1]).empty()) --headed;
+  headed = std::max<std::size_t>(headed, std::max(key_column, value_column) + 1);
 
   std::vector<Reading> readings;
   for (std::size_t n = 1; n < text.rows.size(); ++n) {
@@ -97,7 +103,7 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
     if (value_column < static_cast<int>(row.cells.size())) r.value_cell = row.cells[value_column];
     if (!r.key.empty()) r.match = MatchAreaKey(r.key, options.municipal, options.wards);
     r.value = ReadValueCell(r.value_cell);
-    for (std::size_t c = header.size(); c < row.cells.size() && !r.beyond_header; ++c)
+    for (std::size_t c = headed; c < row.cells.size() && !r.beyond_header; ++c)
       r.beyond_header = !TrimBlanks(row.cells[c]).empty();
     readings.push_back(std::move(r));
   }
@@ -123,9 +129,9 @@ ValueTableResult ReadValueTable(std::string_view bytes, const ValueTableOptions&
       result.row_faults.push_back(at + "'" + Shown(TrimBlanks(r.value_cell)) +
                                   "' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）");
     if (r.beyond_header)
-      result.row_faults.push_back(at + "見出しの " + std::to_string(header.size()) +
+      result.row_faults.push_back(at + "見出しの " + std::to_string(headed) +
                                   " 列より先に書かれた欄があります（1,234 のような数は \"1,234\" と引用符で囲むか 1234 "
-                                  "と書き、ほかの列には見出しを付けてください）");
+                                  "と書き，ほかの列には見出しを付けてください）");
     if (r.match.area)
       table.rows.push_back({r.line, r.key, *r.match.area,
                             r.value.kind == CellValue::Kind::kNumber ? std::optional(r.value.number) : std::nullopt});

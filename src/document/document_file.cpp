@@ -38,8 +38,8 @@ DocumentParse ReadDocumentFile(const std::filesystem::path& path, DocumentConten
   };
   std::string text;
   if (const std::string error = ReadTextFile(path, kLargestDocument, text); !error.empty()) return {refusal(error), ""};
-  // A byte-order mark, as some editors write UTF-8.
   if (StartsAsUtf16(text)) return {refusal("UTF-16 で書かれています．UTF-8 で保存してください"), ""};
+  // A byte-order mark, as some editors write UTF-8.
   std::string_view body = text;
   if (body.starts_with(kUtf8Bom)) body.remove_prefix(kUtf8Bom.size());
   DocumentParse parse = ParseDocumentJson(body, contents);

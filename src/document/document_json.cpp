@@ -7,28 +7,19 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "document/data_map_json.h"
 #include "document/json_reader.h"
+#include "document/member_names.h"
 #include "document/municipal_json.h"
 #include "document/picture_size.h"
 #include "engine/geodesy.h"
 #include "engine/prefectures.h"
 #include "text/characters.h"
-#include "text/printable.h"
 
 namespace kartix {
 
 namespace {
-
-// A name from the file as a message tells it: names as long as a file can
-// hold by their beginning, control characters spelt out.
-std::string ShownName(std::string_view name) {
-  constexpr std::size_t kLongestName = 40;
-  const std::string_view shown = FirstCharacters(name, kLongestName);
-  return Printable(shown) + (shown.size() < name.size() ? "…" : "");
-}
 
 constexpr int kWidestPen = 5;
 
@@ -357,33 +348,9 @@ std::string DocumentJson(const MapDocument& d, float drawn_from_factor) {
 DocumentParse ParseDocumentJson(std::string_view text, DocumentContents& out) {
   DocumentParse result;
   Json j;
-  // An object's members are kept in file order, each new name compared with
-  // those before it: an object of a hundred thousand names took minutes. A
-  // document's objects have a few dozen; this many ends the reading. A name
-  // given twice would leave only its last value, silently: it is told.
-  constexpr std::size_t kMostMembers = 1000;
-  struct TooManyMembers {};
-  struct NameTwice {
-    std::string name;
-  };
-  std::vector<std::unordered_set<std::string>> names;  // of each object open
-  const auto check_members = [&](int, Json::parse_event_t event, Json& parsed) {
-    if (event == Json::parse_event_t::object_start) names.emplace_back();
-    if (event == Json::parse_event_t::object_end && !names.empty()) names.pop_back();
-    if (event == Json::parse_event_t::key && !names.empty()) {
-      if (names.back().size() == kMostMembers) throw TooManyMembers{};
-      if (!names.back().insert(parsed.get<std::string>()).second) throw NameTwice{parsed.get<std::string>()};
-    }
-    return true;
-  };
+  if (result.error = CheckMemberNames(text); !result.error.empty()) return result;
   try {
-    j = Json::parse(text, check_members);
-  } catch (const TooManyMembers&) {
-    result.error = "JSON として読めません（{ } の項目が " + std::to_string(kMostMembers) + " を超えています）";
-    return result;
-  } catch (const NameTwice& twice) {
-    result.error = "JSON として読めません（1 つの { } に \"" + ShownName(twice.name) + "\" が 2 度あります）";
-    return result;
+    j = Json::parse(text);
   } catch (const Json::parse_error& e) {
     result.error = SyntaxError(text, e);
     return result;

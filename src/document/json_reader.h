@@ -125,7 +125,9 @@ class Reader {
     const TextPosition at = PositionOf(text_, path);
     // A space between the Japanese and what the expectation begins or
     // ends with in letters, digits or quotes, as the program's texts set them.
-    const auto latin = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '"' || c == '-'; };
+    const auto latin = [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '"' || c == '-' || c == '{' || c == '[';
+    };
     const bool space_before = !expected.empty() && latin(expected.front());
     const bool space_after = !expected.empty() && latin(expected.back());
     error_ = std::to_string(at.line) + " 行 " + std::to_string(at.column) + " 列: \"" + PathName(path) + "\" は" +

@@ -20,7 +20,8 @@ namespace kartix {
 namespace {
 
 constexpr const char* kCaption = "統計地図";
-constexpr const char* kStatusBadBreaks = "区切りは 1000,2500 のように，数をコンマで区切って 8 個まで書いてください";
+constexpr const char* kStatusBadBreaks =
+    "区切りは 1000,2500 のように，数をコンマで区切って 8 個まで書いてください．地図は前のままです";
 
 DataMapOverlay& Map(Session& s) { return s.doc.overlays.data_map; }
 
@@ -49,6 +50,7 @@ std::string HowWritten(const ValueTable& t) {
 void ReadKeptTable(Session& s) {
   DataMapWindowState& w = s.data_map_window;
   w.faults.clear();
+  w.breaks_fault.clear();  // what this reading says is the news now
   // Keys may name municipalities (a table of prefectures reads without
   // their map).
   const TableKeys keys(s.doc);
@@ -152,8 +154,10 @@ void SetDataMapMethod(Session& s, ClassMethod method) {
   if (method == ClassMethod::kManual && Map(s).method != ClassMethod::kManual) {
     StartManualBreaks(s);
     s.data_map_window.breaks_text = BreaksText(Map(s).manual_breaks);
-    s.data_map_window.breaks_fault.clear();
   }
+  // Another method, or manual classes started afresh: breaks typed before
+  // are no longer what the window is about.
+  s.data_map_window.breaks_fault.clear();
   Redrawn(s, [method](DataMapOverlay& m) { m.method = method; });
 }
 
@@ -172,7 +176,7 @@ void SetDataMapBreaks(Session& s, const std::string& text) {
     return;
   }
   if (const std::string fault = ManualBreaksFault(breaks); !fault.empty()) {
-    w.breaks_fault = fault + "（地図は前のままです）";
+    w.breaks_fault = fault + "．地図は前のままです";
     return;
   }
   w.breaks_fault.clear();
@@ -232,6 +236,7 @@ void ClearDataMap(Session& s, UserDialogs& dialogs) {
   w.source.clear();
   w.header.clear();
   w.faults.clear();
+  w.breaks_fault.clear();
   w.status = "統計地図の表を消去しました";
   Redrawn(s, [](DataMapOverlay& m) {
     m.shown = false;

@@ -90,8 +90,12 @@ void SetLabelCell(Session& s, int row, int column, const std::string& text) {
   // Numbers typed through a Japanese input method come in full-width
   // digits (３００); the place and size are kept in ASCII, as label files
   // hold them.
-  const bool number = column == 1 || column == 2 || column == 4;
-  LabelCell(s.doc.overlays.labels.rows[row], column) = number ? NarrowFullWidth(text) : text;
+  // Only digits and signs: a full-width blank or comma stays, for the file
+  // check to tell.
+  const bool number = column == kLabelXColumn || column == kLabelYColumn || column == kLabelSizeColumn;
+  const std::string narrow = NarrowFullWidth(text);
+  const bool digits_only = narrow.find_first_not_of("0123456789+-") == std::string::npos;
+  LabelCell(s.doc.overlays.labels.rows[row], column) = number && digits_only ? narrow : text;
 }
 
 void SetLabelFactor(Session& s, int item) {

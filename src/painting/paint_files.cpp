@@ -47,7 +47,7 @@ std::string WritePaintFile(const std::filesystem::path& path, const PaintRecords
 std::string ParsePaintText(std::string_view text, PaintRecords& records) {
   // A file saved by an editor that marks UTF-8.
   if (text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
-  if (StartsAsUtf16(text)) return "UTF-16 で書かれています．半角の数字で書いてください";
+  if (StartsAsUtf16(text)) return "UTF-16 で書かれています．UTF-8 か Shift-JIS で保存し直してください";
   PaintRecords read;
   TextPieces pieces(text);
   while (const std::optional<TextPiece> piece = pieces.Next()) {

@@ -19,26 +19,28 @@ struct LabelRecord {
   friend bool operator==(const LabelRecord&, const LabelRecord&) = default;
 };
 
+// The table's columns: 記号, X, Y, 文字, サイズ.
+inline constexpr int kLabelXColumn = 1, kLabelYColumn = 2, kLabelTextColumn = 3, kLabelSizeColumn = 4;
+inline constexpr int kLabelColumns = 5;
+
 // The cells of a record by column.
 inline std::string& LabelCell(LabelRecord& r, int column) {
   switch (column) {
-    case 0:
-      return r.mark;
-    case 1:
+    case kLabelXColumn:
       return r.x;
-    case 2:
+    case kLabelYColumn:
       return r.y;
-    case 3:
+    case kLabelTextColumn:
       return r.text;
-    default:
+    case kLabelSizeColumn:
       return r.size;
+    default:
+      return r.mark;
   }
 }
 inline const std::string& LabelCell(const LabelRecord& r, int column) {
   return LabelCell(const_cast<LabelRecord&>(r), column);
 }
-inline constexpr int kLabelColumns = 5;
-inline constexpr int kLabelTextColumn = 3;
 // The columns' captions in the label table.
 inline constexpr std::array<const char*, kLabelColumns> kLabelColumnNames = {"マーク", "経度座標", "緯度座標", "ラベル",
                                                                              "サイズ"};

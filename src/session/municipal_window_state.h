@@ -12,8 +12,9 @@ namespace kartix {
 inline constexpr int kAllPrefectures = -1;
 
 struct MunicipalWindowState {
-  // The list's prefecture: 東京都 until the window first opens over a map
-  // centred on land, then the prefecture there, until the user chooses one.
+  // The list's prefecture: each time the window opens or is raised over a
+  // map centred on land, the prefecture there, until the user chooses one;
+  // 東京都 before that.
   int prefecture = 12;
   bool prefecture_chosen = false;
   std::string search;

@@ -136,7 +136,7 @@ TEST_F(KartixRenderTest, FailuresExitWithTheirStatusAndWriteNothing) {
       // What the map asks for and cannot have: drawn without it, the
       // picture would pass for the map asked for.
       {"--choropleth " + table.string() + " --breaks 9000000,5000000 -o " + out.string(), 1,
-       "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 5000000 が 1 番目の 9000000 "
+       "区切りは小さい順に，同じ値を重ねずに並べてください（2 番目の 5000000 が 1 番目の 9000000 "
        "より大きくありません）"},
       {"--choropleth " + table.string() + " --method manual -o " + out.string(), 1, "5 階級の区切りは 4 個です"},
       {"--choropleth " + table.string() + " --palette Accent --method equal --classes 9 -o " + out.string(), 1,

@@ -87,8 +87,12 @@ TEST(ValueTable, EveryFaultIsToldWithItsLine) {
           "に当たる都道府県・市区町村がありません（都道府県か市区町村の名前かコードを書いてください）",
           "12 行目: 'x' は数値ではありません（1,234.5 のような数か、値がなければ空欄・-・NA・…）",
           "13 行目: 見出しの 2 列より先に書かれた欄があります（1,234 のような数は \"1,234\" と引用符で囲むか 1234 "
-          "と書き、ほかの列には見出しを付けてください）",
+          "と書き，ほかの列には見出しを付けてください）",
       }));
+  // A header line ending in a comma heads no column there.
+  const ValueTableResult trailing = ReadValueTable("地域,値,\n宮城県,1,234\n秋田県,2,\n", Options());
+  ASSERT_EQ(trailing.row_faults.size(), 1u);
+  EXPECT_TRUE(trailing.row_faults[0].starts_with("2 行目: 見出しの 2 列より先")) << trailing.row_faults[0];
 }
 
 TEST(ValueTable, AMunicipalTableInShiftJisWithWardsMergedOrNot) {

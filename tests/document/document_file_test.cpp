@@ -219,8 +219,9 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
        "JSON として読めません（"},
       {"[1, 2]", "Kartix の地図ファイルではありません"},
       {document("  \"range\": {\"width\": 50000, \"west\": 2800000, \"width\": 60000}"),
-       "JSON として読めません（1 つの { } に \"width\" が 2 度あります）"},
-      {"{\"format\": \"kartix-map\", \"format\": \"other\"}", "1 つの { } に \"format\" が 2 度あります"},
+       "4 行 55 列: JSON として読めません（\"width\" が 1 つの { } に 2 度あります）"},
+      {"{\"format\": \"kartix-map\", \"format\": \"other\"}", "\"format\" が 1 つの { } に 2 度あります"},
+      {document("  \"labels\": {\"rows\": [{}, {\"text\": \"a\", \"text\": \"b\"}]}"), "4 行 49 列: JSON として"},
       {std::string("\xFF\xFE{\0}\0", 6), "UTF-16 で書かれています．UTF-8 で保存してください"},
       {"{\"format\": \"kartix-map\"}", "1 行 1 列: \"version\" は 1 以上の整数にしてください"},
       {"{\"format\": \"kartix-map\", \"version\": 2}", "新しい版の Kartix で保存されています（version 2）"},
@@ -256,7 +257,7 @@ TEST_F(BadDocumentTest, EachIsRefusedWithWhereAndWhat) {
        "\"circles.sets[0].pen_width\" は 1 から 5 までの整数"},
       {document("  \"circles\": {\"sets\": [{\"interval_km\": 0}]}"), "\"circles.sets[0].interval_km\" は 1 から"},
       {document("  \"options\": {\"lakes\": 1}"), "\"options.lakes\" は true か false"},
-      {document("  \"options\": []"), "\"options\" は{ } で囲んだ項目の組"},
+      {document("  \"options\": []"), "\"options\" は { } で囲んだ項目の組"},
       {"{\"format\": \"kartix-map\", \"version\": 1, \"labels\": {\"rows\": [{\"text\": \"\xff\"}]}}",
        "JSON として読めません（UTF-8 でない文字があります）"},
       {document("  \"data_map\": {\"method\": \"natural\"}"),
@@ -329,8 +330,20 @@ TEST(DocumentFiles, HugeObjectsAndNamesAreDealtWithAtOnce) {
   EXPECT_EQ(ParseDocumentJson(members(1000), contents).error, "");
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(ParseDocumentJson(members(200000), contents).error,
-            "JSON として読めません（{ } の項目が 1000 を超えています）");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+            "1 行 9949 列: JSON として読めません（1 つの { } に項目が 1000 を超えてあります）");
+  // A million empty objects in a list: read in one pass, refused by its length.
+  std::string objects = "{\"format\": \"kartix-map\", \"version\": 1, \"paint\": [{}";
+  for (int i = 1; i < 1000000; ++i) objects += ",{}";
+  EXPECT_NE(ParseDocumentJson(objects + "]}", contents).error.find("1299 個まで"), std::string::npos);
+  // Objects of many names, each within the bound, together too many.
+  std::string wide = "{\"format\": \"kartix-map\", \"version\": 1, \"later\": [";
+  for (int o = 0; o < 200; ++o) {
+    wide += o ? ",{" : "{";
+    for (int i = 0; i < 1000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 1";
+    wide += "}";
+  }
+  EXPECT_NE(ParseDocumentJson(wide + "]}", contents).error.find("{ } の項目が多すぎます"), std::string::npos);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 
   const std::string name = "新しい項目\\n" + std::string(1 << 20, 'x');  // a line feed, escaped
   const DocumentParse parse =

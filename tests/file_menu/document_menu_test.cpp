@@ -102,7 +102,7 @@ TEST_F(DocumentMenuTest, OpeningShowsTheDocumentInEveryWindow) {
   const MapDocument before = s_.doc;
   const auto bad = Write("bad.kartix", "{\"format\": \"kartix-map\", \"version\": 1, \"paint\": 5}");
   EXPECT_FALSE(OpenDocumentFile(s_, ports_.ports, bad));
-  EXPECT_NE(ports_.dialogs.asked.back().find("\"paint\" は[ ] で囲んだ並び"), std::string::npos);
+  EXPECT_NE(ports_.dialogs.asked.back().find("\"paint\" は [ ] で囲んだ並び"), std::string::npos);
   EXPECT_EQ(s_.file.path, path);
   EXPECT_EQ(s_.doc.overlays.paint, before.overlays.paint);
 }

@@ -198,8 +198,8 @@ TEST_F(DataMapTest, ClassesTheMapCannotHaveAreToldUntilMended) {
   MarkDocumentSaved(s_);
   SetDataMapBreaks(s_, "5000000,1000000");
   EXPECT_EQ(DataMapStatusLine(Window()).text,
-            "区切りは小さい順に、同じ値を重ねずに並べてください（2 番目の 1000000 が 1 番目の 5000000 "
-            "より大きくありません）（地図は前のままです）");
+            "区切りは小さい順に，同じ値を重ねずに並べてください（2 番目の 1000000 が 1 番目の 5000000 "
+            "より大きくありません）．地図は前のままです");
   EXPECT_EQ(Map().manual_breaks, (std::vector<double>{3721760, 5947228, 10921649}));
   EXPECT_EQ(Window().fault, "");
   EXPECT_FALSE(DocumentChanged(s_));
@@ -212,8 +212,12 @@ TEST_F(DataMapTest, ClassesTheMapCannotHaveAreToldUntilMended) {
   SetDataMapBreaks(s_, "1000000,5000000");
   EXPECT_FALSE(DataMapStatusLine(Window()).fault);
   EXPECT_EQ(Map().manual_breaks, (std::vector<double>{1000000, 5000000}));
-  // Nine equal classes keep their empty ones: more than Set2's eight colours.
+  // Another method ends the telling of breaks typed before.
+  SetDataMapBreaks(s_, "5000000,1000000");
+  ASSERT_TRUE(DataMapStatusLine(Window()).fault);
   SetDataMapMethod(s_, ClassMethod::kEqual);
+  EXPECT_FALSE(DataMapStatusLine(Window()).fault);
+  // Nine equal classes keep their empty ones: more than Set2's eight colours.
   SetDataMapClasses(s_, 9);
   SetDataMapPalette(s_, "Set2");
   EXPECT_EQ(Window().fault, "配色 Set2 は 8 階級までです");

@@ -121,6 +121,8 @@ TEST_F(LabelsTest, ACellThatIsNoIntegerSkipsOnlyItsLabelAndIsToldOnce) {
   SetLabelCell(s_, 1, 3, "２番");
   EXPECT_EQ(s_.doc.overlays.labels.rows[1].size, "12");
   EXPECT_EQ(s_.doc.overlays.labels.rows[1].text, "２番");
+  SetLabelCell(s_, 1, 1, "１　２");  // a blank is no digit: kept for the file check to tell
+  EXPECT_EQ(s_.doc.overlays.labels.rows[1].x, "１　２");
 }
 
 TEST_F(LabelsTest, PlacingGoesOnToTheLaterToolsAndMovingTakesTheChosenRow) {

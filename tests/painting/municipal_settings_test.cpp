@@ -55,9 +55,10 @@ TEST_F(MunicipalSettingsTest, RowsFollowThePrefectureTheSearchAndTheWards) {
 TEST_F(MunicipalSettingsTest, TheListOpensOnThePrefectureAtTheCentre) {
   const MunicipalMap& map = *MunicipalMapFor(s_, ports_.ports);
   const auto centre_on = [&](double longitude, double latitude) {
+    // A y unit 0.8 of an x unit on the ground: the view is 200000 / 0.8 y units high.
     SetRange(s_.doc.view, {static_cast<std::int32_t>((longitude - 100) * 100000 - 100000),
-                           static_cast<std::int32_t>(latitude * 150000 - 100000), 200000});
-    s_.doc.view.latitude_factor = 1.0f;
+                           static_cast<std::int32_t>(latitude * 150000 - 125000), 200000});
+    s_.doc.view.latitude_factor = 0.8f;
   };
   centre_on(130.42, 33.59);  // 福岡市
   ListPrefectureAtCentre(s_, map);
