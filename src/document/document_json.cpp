@@ -147,12 +147,13 @@ void ReadRange(Reader& r, const Json& j, const JsonPath& path, ViewWindow& view)
                   factor_given = true;
                 }}});
   // The range's east and north edges are held in 32 bits, as --range asks.
-  if (std::int64_t{west} + width > kInt32Max)
-    r.Fail(At(path, std::string("west")), std::to_string(kInt32Max - width) + " までの整数（width を足した東の端が " +
-                                              std::to_string(kInt32Max) + " まで）");
-  if (std::int64_t{south} + width > kInt32Max)
-    r.Fail(At(path, std::string("south")), std::to_string(kInt32Max - width) + " までの整数（width を足した北の端が " +
-                                               std::to_string(kInt32Max) + " まで）");
+  const auto edge_fits = [&](std::int32_t start, const char* name, const char* edge) {
+    if (std::int64_t{start} + width > kInt32Max)
+      r.Fail(At(path, std::string(name)), std::to_string(kInt32Max - width) + " までの整数（width を足した" + edge +
+                                              "の端が " + std::to_string(kInt32Max) + " まで）");
+  };
+  edge_fits(west, "west", "東");
+  edge_fits(south, "south", "北");
   if (r.Failed()) return;
   SetRange(view, {west, south, width});
   if (factor_given) {

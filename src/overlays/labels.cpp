@@ -89,9 +89,8 @@ void SetLabelCell(Session& s, int row, int column, const std::string& text) {
   if (!IsLabel(s, row) || column < 0 || column >= kLabelColumns) return;
   // Numbers typed through a Japanese input method come in full-width
   // digits (３００); the place and size are kept in ASCII, as label files
-  // hold them.
-  // Only digits and signs: a full-width blank or comma stays, for the file
-  // check to tell.
+  // hold them. Only digits and signs: a full-width blank or comma stays,
+  // for the file check to tell.
   const bool number = column == kLabelXColumn || column == kLabelYColumn || column == kLabelSizeColumn;
   const std::string narrow = NarrowFullWidth(text);
   const bool digits_only = narrow.find_first_not_of("0123456789+-") == std::string::npos;

@@ -41,9 +41,8 @@ const MunicipalMap* MunicipalMapFor(Session& s, const Ports& ports) {
 
 void ListPrefectureAtCentre(Session& s, const MunicipalMap& map) {
   if (s.municipal_window.prefecture_chosen) return;
-  const ViewWindow& v = s.doc.view;
-  const MapPoint centre{TruncToInt(v.west + v.width / 2.0L),
-                        TruncToInt(v.south + v.height / (2.0L * v.latitude_factor))};
+  // The point under the picture's centre, as the map shows it.
+  const MapPoint centre = PixelMapping(s.doc.view, s.doc.size).ToMap(s.doc.size.width / 2, s.doc.size.height / 2);
   if (const std::optional<int> entry = MunicipalityAt(map, centre))
     s.municipal_window.prefecture = map.names.entries[*entry].prefecture;
 }
